@@ -1,0 +1,159 @@
+#include "core/the_data_manager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/catalogues.h"
+#include "core/save_crypto.h"
+#include "core/save_file.h"
+#include "core/save_storage.h"
+#include "core/the_upgrade_manager.h"
+#include "core/the_weapon_manager.h"
+
+namespace fs = std::filesystem;
+
+TheDataManager::~TheDataManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void TheDataManager::Awake() {
+  if (Instance && Instance != this) {
+    GetWorld().Destroy(Object());
+    return;
+  }
+  Instance = this;
+  Object().KeepAcrossScenes();
+  if (LIST_REWARD.empty()) {
+    const engine::Resources& resources = GetWorld().resources;
+    GAME_INFO = LoadInfoGame(resources);
+    PRICE_CONFIG = LoadPriceUnitConfig(resources);
+    LIST_REWARD = LoadRewards(resources);
+  }
+}
+
+void TheDataManager::Start() {
+  if (Instance == this) Init();
+}
+
+void TheDataManager::OnDestroy() {
+  if (Instance != this) return;
+  SaveDataPlayer();
+  Instance = nullptr;
+}
+
+void TheDataManager::Init() {
+  THE_DATA_PLAYER = ThePlayerData();
+  // The data directory is the one the engine keeps its preferences in; without one (a world
+  // living in memory only) nothing is saved.
+  const fs::path dataDir = GetWorld().preferences.File().parent_path();
+  PATH_OF_PLAYER_DATA_XML = dataDir.empty() ? std::string() : SaveFilePath(dataDir).string();
+  key_ = TheEncryptionManager::KEY_FOR_ENCRYPTION();
+  if (TheEncryptionManager::IsKeyOverrideTooShort()) {
+    GetWorld().log.Warning(std::string("SERIALZER: ") + TheEncryptionManager::kKeyVariable +
+                           " is shorter than 16 bytes and is ignored");
+  }
+  LoadDataPlayer();
+  BindCatalogues();
+  if (THE_DATA_PLAYER.GetTotalStar() == 0) CreateTutorialSystem();
+}
+
+void TheDataManager::LoadDataPlayer() {
+  ForgetOldFileOnFirstStart();
+  GetWorld().log.Info("SERIALZER: PATH OF PLAYER DATA: " + PATH_OF_PLAYER_DATA_XML);
+  if (PATH_OF_PLAYER_DATA_XML.empty()) return;
+  LoadedSaveFile loaded = ReadSaveFile(SavePath(), key_);
+  switch (loaded.state) {
+    case SaveFileState::readable:
+      THE_DATA_PLAYER = std::move(loaded.data);
+      GetWorld().log.Info("SERIALZER: GET PLAYER DATA DONE!");
+      return;
+    case SaveFileState::unreadable:
+      SetAsideUnreadableFile(loaded.error);
+      break;
+    case SaveFileState::missing:
+      break;
+  }
+  SaveDataPlayer();
+}
+
+// A fresh installation, or one whose preferences were cleared, never picks up an old file.
+void TheDataManager::ForgetOldFileOnFirstStart() {
+  engine::Preferences& preferences = GetWorld().preferences;
+  if (preferences.GetInt(kFirstTimeKey, 0) != 0) return;
+  preferences.SetInt(kFirstTimeKey, 1);  // written at once
+  std::error_code ignored;
+  if (!PATH_OF_PLAYER_DATA_XML.empty()) fs::remove(SavePath(), ignored);
+}
+
+// The unreadable file is kept for whoever wants to look at it; if it cannot even be moved, this
+// run saves nothing rather than overwrite it.
+void TheDataManager::SetAsideUnreadableFile(const std::string& reason) {
+  std::string error;
+  const std::optional<fs::path> aside =
+      MoveAside(SavePath(), std::chrono::system_clock::now(), error);
+  const std::string what =
+      std::string("SERIALZER: ") + kSaveFileName + " cannot be read (" + reason + ")";
+  if (!aside) {
+    GetWorld().log.Error(what + " nor moved aside (" + error +
+                         "); a new game starts and is not saved");
+    PATH_OF_PLAYER_DATA_XML.clear();
+    return;
+  }
+  GetWorld().log.Error(what + "; it was moved aside as " + aside->filename().string() +
+                       " and a new game starts");
+}
+
+void TheDataManager::BindCatalogues() {
+  if (TheWeaponManager::Instance) {
+    TheWeaponManager::Instance->Init(THE_DATA_PLAYER, PRICE_CONFIG, [this] { SaveDataPlayer(); });
+  }
+  if (TheUpgradeManager::Instance) TheUpgradeManager::Instance->Init(THE_DATA_PLAYER);
+}
+
+void TheDataManager::CreateTutorialSystem() {
+  if (!prefabTUTORIAL_SYSTEM.Valid()) return;
+  GetWorld().Instantiate(prefabTUTORIAL_SYSTEM, kTutorialPosition, 0.0f);
+}
+
+bool TheDataManager::SaveDataPlayer() {
+  if (PATH_OF_PLAYER_DATA_XML.empty()) return false;
+  std::string error;
+  if (!WriteSaveFile(SavePath(), THE_DATA_PLAYER, key_, error)) {
+    GetWorld().log.Error("SERIALZER: SAVE FAILED: " + error);
+    return false;
+  }
+  GetWorld().log.Info("SERIALZER: SAVE DONE!!!!");
+  return true;
+}
+
+void TheDataManager::ResetGame() {
+  engine::World& world = GetWorld();
+  if (engine::SceneObject* tutorial = findTutorialSystem ? findTutorialSystem() : nullptr) {
+    world.Destroy(tutorial);
+  }
+  world.preferences.DeleteAll();  // also the sound and music settings
+  std::error_code ignored;
+  if (!PATH_OF_PLAYER_DATA_XML.empty()) fs::remove(SavePath(), ignored);
+  Init();
+  if (loadMenuScene) {
+    loadMenuScene();
+  } else if (!world.SceneChangePending()) {
+    world.LoadScene(std::string(ToString(TheUiManagerEnums::SCENE::Menu)));
+  }
+}
+
+int TheDataManager::CalculateStar() const {
+  switch (THE_DATA_PLAYER.CURRENT_DIFFICUFT) {
+    case TheEnumManager::DIFFICUFT::easy:
+    case TheEnumManager::DIFFICUFT::normal:
+    case TheEnumManager::DIFFICUFT::nightmare:
+      return static_cast<int>(THE_DATA_PLAYER.CURRENT_DIFFICUFT) + 1;
+  }
+  return -1;
+}
+
+RewardData* TheDataManager::GetReward(TheEnumManager::REWARD reward) {
+  const auto found = std::find_if(LIST_REWARD.begin(), LIST_REWARD.end(),
+                                  [reward](const RewardData& r) { return r.eReward == reward; });
+  return found == LIST_REWARD.end() ? nullptr : &*found;
+}

@@ -1,0 +1,266 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+struct Placement {
+  Vector2 origin;
+  Vector2 axisX;
+  Vector2 axisY;
+};
+
+// Axes of a frame turned by `degrees` (counter-clockwise, y up) and scaled, in screen pixels
+// (y down) at `pixelsPerUnit`.
+Placement Place(Vector2 screenOrigin, float degrees, Vector2 scale, float pixelsPerUnit) {
+  float c = std::cos(degrees * Deg2Rad);
+  float s = std::sin(degrees * Deg2Rad);
+  return {screenOrigin, Vector2{c, -s} * (scale.x * pixelsPerUnit),
+          Vector2{-s, -c} * (scale.y * pixelsPerUnit)};
+}
+
+// World objects: local units are SVG units, 108 to a world unit.
+Placement PlaceInWorld(const Transform& t, const Camera& camera) {
+  return Place(camera.WorldToScreen(t.Position().XY()), t.Rotation(), t.Scale(),
+               camera.PixelsPerUnit() / kSvgUnitsPerWorldUnit);
+}
+
+float SafeRatio(float a, float b) {
+  return b != 0.0f ? a / b : 0.0f;
+}
+
+// UI objects: local units are reference pixels of their canvas, whose object counts as the
+// canvas origin wherever it stands.
+Placement PlaceOnCanvas(const Transform& t, const Transform& canvas, const Camera& camera) {
+  Vector2 point = canvas.InverseTransformPoint(t.Position()).XY();
+  Vector2 scale = t.Scale();
+  Vector2 canvasScale = canvas.Scale();
+  return Place(camera.CanvasToScreen(point), t.Rotation() - canvas.Rotation(),
+               {SafeRatio(scale.x, canvasScale.x), SafeRatio(scale.y, canvasScale.y)},
+               camera.CanvasScale());
+}
+
+DrawItem PlacedItem(DrawKind kind, const Component& source, const Placement& p) {
+  DrawItem item;
+  item.kind = kind;
+  item.source = &source;
+  item.origin = p.origin;
+  item.axisX = p.axisX;
+  item.axisY = p.axisY;
+  return item;
+}
+
+// The screen rectangle around a placed box.
+Rect ScreenBounds(const DrawItem& item) {
+  const Rect& r = item.local;
+  Vector2 corners[] = {item.ToScreen({r.x, r.y}), item.ToScreen({r.x + r.w, r.y}),
+                       item.ToScreen({r.x, r.y + r.h}), item.ToScreen({r.x + r.w, r.y + r.h})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vector2& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Shows(const Component& c) {
+  return c.Enabled();
+}
+
+}  // namespace
+
+bool DrawItem::ToLocal(Vector2 screen, Vector2& out) const {
+  float det = axisX.x * axisY.y - axisY.x * axisX.y;
+  if (std::fabs(det) < 1e-12f) return false;
+  Vector2 d = screen - origin;
+  out = {(d.x * axisY.y - axisY.x * d.y) / det, (axisX.x * d.y - d.x * axisX.y) / det};
+  return true;
+}
+
+void DrawList::Clear() {
+  items_.clear();
+  worldEntries_.clear();
+  canvases_.clear();
+  linePoints_.clear();
+  tints_.clear();
+  uiBegin_ = 0;
+}
+
+void DrawList::Build(const World& world, SpriteSizes& sizes) {
+  Clear();
+  world_ = &world;
+  for (const Transform* root : world.Roots())
+    FindDrawables(*root, true, &sizes);
+  // Lower order first; within an order the farther (larger z) first; ties keep scene order.
+  std::stable_sort(worldEntries_.begin(), worldEntries_.end(),
+                   [](const WorldEntry& a, const WorldEntry& b) {
+                     if (a.order != b.order) return a.order < b.order;
+                     return a.depth > b.depth;
+                   });
+  for (const WorldEntry& entry : worldEntries_)
+    items_.push_back(entry.item);
+  BuildCanvases(world.camera);
+}
+
+void DrawList::BuildUi(const World& world) {
+  Clear();
+  world_ = &world;
+  for (const Transform* root : world.Roots())
+    FindDrawables(*root, false, nullptr);
+  BuildCanvases(world.camera);
+}
+
+void DrawList::FindDrawables(const Transform& node, bool collectWorld, SpriteSizes* sizes) {
+  const SceneObject& object = node.Object();
+  if (!object.ActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    if (auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && Shows(*canvas)) {
+      canvases_.push_back({canvas, canvases_.size()});
+      return;  // everything below belongs to the canvas
+    }
+  }
+  if (collectWorld) {
+    for (const auto& component : object.Components()) {
+      if (Shows(*component)) AddWorldComponent(*component, *sizes);
+    }
+  }
+  for (const Transform* child : node.Children())
+    FindDrawables(*child, collectWorld, sizes);
+}
+
+void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes) {
+  const Transform& t = component.GetTransform();
+  const Camera& camera = world_->camera;
+  WorldEntry entry{{}, 0, t.Position().z, worldEntries_.size()};
+
+  if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
+    auto box = sprite->sprite.Empty() ? std::nullopt : sizes.Box(sprite->sprite.path);
+    if (!box) return;
+    Placement p = PlaceInWorld(t, camera);
+    if (sprite->size) {
+      p.axisX = p.axisX * (sprite->size->x * kSvgUnitsPerWorldUnit / box->width);
+      p.axisY = p.axisY * (sprite->size->y * kSvgUnitsPerWorldUnit / box->height);
+    }
+    // A flip mirrors the picture about its pivot.
+    if (sprite->flipX) p.axisX = -p.axisX;
+    if (sprite->flipY) p.axisY = -p.axisY;
+    entry.item = PlacedItem(DrawKind::Sprite, component, p);
+    Vector2 pivot = PivotOf(sprite->sprite, *box);
+    entry.item.local = {-pivot.x, pivot.y - box->height, box->width, box->height};
+    entry.item.sprite = &sprite->sprite;
+    entry.item.svgBox = *box;
+    entry.item.color = sprite->color;
+    entry.item.flash = Clamp01(sprite->flash);
+    entry.order = sprite->order;
+  } else if (auto* mesh = dynamic_cast<const TextMesh*>(&component)) {
+    if (mesh->text.empty()) return;
+    entry.item = PlacedItem(DrawKind::Text, component, PlaceInWorld(t, camera));
+    entry.item.text = &mesh->text;
+    entry.item.fontSize = mesh->fontSize;
+    entry.item.anchor = mesh->alignment;
+    entry.item.bold = mesh->bold;
+    entry.item.color = mesh->color;
+    entry.order = mesh->order;
+  } else if (auto* line = dynamic_cast<const LineRenderer*>(&component)) {
+    if (line->points.size() < 2) return;
+    entry.item = PlacedItem(DrawKind::Line, component, PlaceInWorld(t, camera));
+    entry.item.firstPoint = linePoints_.size();
+    entry.item.pointCount = line->points.size();
+    for (const Vector3& point : line->points) {
+      Vector3 world = line->useWorldSpace ? point : t.TransformPoint(point);
+      linePoints_.push_back(camera.WorldToScreen(world.XY()));
+    }
+    entry.item.lineWidth = line->width * camera.PixelsPerUnit();
+    entry.item.color = line->color;
+    entry.order = line->order;
+  } else {
+    return;
+  }
+  worldEntries_.push_back(entry);
+}
+
+void DrawList::BuildCanvases(const Camera& camera) {
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const CanvasRoot& a, const CanvasRoot& b) {
+                     return a.canvas->sortingOrder < b.canvas->sortingOrder;
+                   });
+  uiBegin_ = items_.size();
+  for (const CanvasRoot& root : canvases_) {
+    const Transform& canvas = root.canvas->GetTransform();
+    AddUiSubtree(canvas, canvas, camera, false, {});
+  }
+}
+
+Color DrawList::TintOf(const Graphic& graphic) const {
+  for (const auto& [target, tint] : tints_) {
+    if (target == &graphic) return tint;
+  }
+  return Color::White();
+}
+
+void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, const Camera& camera,
+                            bool clipped, Rect clip) {
+  const SceneObject& object = node.Object();
+  if (!object.ActiveSelf()) return;
+  const Graphic* firstGraphic = object.GetComponent<Graphic>();
+  for (const auto& component : object.Components()) {
+    if (auto* button = dynamic_cast<const Button*>(component.get()); button && Shows(*button)) {
+      const Graphic* target = button->targetGraphic ? button->targetGraphic : firstGraphic;
+      if (target) tints_.emplace_back(target, button->CurrentTint());
+    }
+  }
+  Placement p = PlaceOnCanvas(node, canvas, camera);
+  for (const auto& component : object.Components()) {
+    auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !Shows(*graphic)) continue;
+    DrawItem item = PlacedItem(DrawKind::Box, *graphic, p);
+    item.local = graphic->LocalRect();
+    item.color = graphic->color * TintOf(*graphic);
+    item.clipped = clipped;
+    item.clip = clip;
+    item.raycastTarget = graphic->raycastTarget;
+    if (auto* image = dynamic_cast<const Image*>(graphic)) {
+      if (!image->sprite.Empty()) {
+        item.kind = DrawKind::Sprite;
+        item.sprite = &image->sprite;
+      }
+      item.fillMethod = image->fillMethod;
+      item.fillOrigin = image->fillOrigin;
+      item.fillAmount = Clamp01(image->fillAmount);
+    } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+      item.kind = DrawKind::Text;
+      item.text = &text->text;
+      item.fontSize = text->fontSize;
+      item.anchor = text->alignment;
+      item.bold = text->bold;
+      item.outlineWidth = text->outlineWidth;
+      item.outlineColor = text->outlineColor;
+    }
+    items_.push_back(item);
+  }
+  // A scroll view shows its content only inside its window.
+  if (auto* scroll = object.GetComponent<ScrollView>(); scroll && Shows(*scroll) && firstGraphic) {
+    DrawItem window = PlacedItem(DrawKind::Box, *firstGraphic, p);
+    window.local = firstGraphic->LocalRect();
+    Rect bounds = ScreenBounds(window);
+    clip = clipped ? Intersect(clip, bounds) : bounds;
+    clipped = true;
+  }
+  for (const Transform* child : node.Children())
+    AddUiSubtree(*child, canvas, camera, clipped, clip);
+}
+
+}  // namespace engine

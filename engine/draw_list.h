@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/sprite.h"
+#include "engine/sprite_renderer.h"
+#include "engine/widgets.h"
+
+namespace engine {
+
+class World;
+class Camera;
+
+enum class DrawKind { Sprite, Box, Text, Line };
+
+// One thing to draw, already placed on the screen. A point (u, v) of the item's local plane
+// (y up) lies at screen pixel origin + axisX·u + axisY·v. Local units are SVG units for world
+// sprites and texts, reference pixels for UI.
+struct DrawItem {
+  DrawKind kind = DrawKind::Box;
+  const Component* source = nullptr;
+  Vector2 origin;
+  Vector2 axisX;
+  Vector2 axisY;
+  Rect local;  // the item's box in local units (for a text: the box it is aligned in)
+  Color color = Color::White();
+  bool raycastTarget = false;  // UI graphics that catch the pointer
+  bool clipped = false;
+  Rect clip;  // screen pixels, when clipped
+
+  // Sprite and box
+  const Sprite* sprite = nullptr;
+  SvgBox svgBox;
+  float flash = 0.0f;
+  FillMethod fillMethod = FillMethod::None;
+  FillOrigin fillOrigin = FillOrigin::Left;
+  float fillAmount = 1.0f;
+
+  // Text
+  const std::string* text = nullptr;
+  float fontSize = 0.0f;  // local units
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  bool bold = false;
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color::Black();
+
+  // Line: screen points [firstPoint, firstPoint + pointCount) of DrawList::LinePoints()
+  std::size_t firstPoint = 0;
+  std::size_t pointCount = 0;
+  float lineWidth = 0.0f;  // screen pixels
+
+  // Screen pixels per local unit along each axis (how finely to rasterise).
+  Vector2 PixelScale() const { return {axisX.Magnitude(), axisY.Magnitude()}; }
+  Vector2 ToScreen(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
+  // The local point under a screen point; false when the placement is degenerate.
+  bool ToLocal(Vector2 screen, Vector2& local) const;
+};
+
+// A frame's drawing, in painting order: the world's drawables by order then farther depth
+// first, then the canvases by sorting order, each in hierarchy order. Only enabled components on
+// objects active in the hierarchy take part. The lists are reused from frame to frame.
+class DrawList {
+ public:
+  // Everything. `sizes` gives world sprites their SVG sizes.
+  void Build(const World& world, SpriteSizes& sizes);
+  // The canvases alone (for hit testing).
+  void BuildUi(const World& world);
+
+  const std::vector<DrawItem>& Items() const { return items_; }
+  // Index of the first UI item.
+  std::size_t UiBegin() const { return uiBegin_; }
+  const std::vector<Vector2>& LinePoints() const { return linePoints_; }
+
+ private:
+  struct CanvasRoot {
+    const Canvas* canvas;
+    std::size_t discovery;
+  };
+  struct WorldEntry {
+    DrawItem item;
+    int order;
+    float depth;
+    std::size_t discovery;
+  };
+  void Clear();
+  void FindDrawables(const Transform& node, bool collectWorld, SpriteSizes* sizes);
+  void AddWorldComponent(const Component& component, SpriteSizes& sizes);
+  void BuildCanvases(const Camera& camera);
+  Color TintOf(const Graphic& graphic) const;
+  void AddUiSubtree(const Transform& node, const Transform& canvas, const Camera& camera,
+                    bool clipped, Rect clip);
+
+  const World* world_ = nullptr;
+  std::vector<DrawItem> items_;
+  std::vector<WorldEntry> worldEntries_;
+  std::vector<CanvasRoot> canvases_;
+  std::vector<Vector2> linePoints_;
+  std::vector<std::pair<const Graphic*, Color>> tints_;  // button tints of this frame
+  std::size_t uiBegin_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/game_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/data_dir.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+double SecondsSince(Uint64 start) {
+  return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+// Waits out the rest of a frame at the target rate; a rate of 0 or less runs unpaced (vsync).
+void WaitForNextFrame(Uint64 frameStart, int targetFrameRate) {
+  if (targetFrameRate <= 0) return;
+  double remaining = 1.0 / targetFrameRate - SecondsSince(frameStart);
+  if (remaining > 0.001) SDL_Delay(Uint32(remaining * 1000.0));
+}
+
+// Why the game has no screen to show itself on, or empty when it has one. Without a display SDL
+// quietly falls back to its offscreen driver, where the game would run unseen; that counts as
+// no display unless someone asked for such a driver by SDL_VIDEODRIVER.
+std::string NoDisplayReason() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  bool invisible = driver == "offscreen" || driver == "dummy";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) return "no screen was found";
+  return "";
+}
+
+void RunFrames(World& world) {
+  Uint64 previous = SDL_GetPerformanceCounter();
+  while (!world.input.QuitRequested()) {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    float elapsed = float(double(frameStart - previous) / double(SDL_GetPerformanceFrequency()));
+    previous = frameStart;
+    // A long stall (a breakpoint, a dragged window) advances the game by one capped frame.
+    world.Step(std::min(elapsed, Time::kMaxRealDelta));
+    WaitForNextFrame(frameStart, world.time.TargetFrameRate());
+  }
+}
+
+}  // namespace
+
+int RunGame(const GameOptions& options, const std::function<void(World&)>& setup) {
+  if (std::string reason = NoDisplayReason(); !reason.empty()) {
+    std::fprintf(stderr, "Holdline needs a display to open its window and found none (%s).\n",
+                 reason.c_str());
+    return 1;
+  }
+  WorldOptions worldOptions;
+  worldOptions.assetsDir = options.assetsDir;
+  worldOptions.dataDir = ResolveDataDirectory(options.dataDir);
+  worldOptions.seed = options.seed;
+  World world(worldOptions);
+
+  std::unique_ptr<sdl::Window> window;
+  try {
+    window = std::make_unique<sdl::Window>(
+        world, sdl::WindowOptions{options.title, options.windowWidth, options.windowHeight,
+                                  options.fullscreen, true});
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "Holdline needs a display to open its window and found none (%s).\n",
+                 error.what());
+    return 1;
+  }
+  window->Attach();
+
+  std::unique_ptr<Audio> audio = sdl::OpenAudio(
+      world.resources.Root(), [&world](const std::string& line) { world.log.Warning(line); });
+  world.SetAudio(audio.get());
+
+  setup(world);
+  RunFrames(world);
+
+  world.SetAudio(nullptr);  // the objects that outlive this function play into the silent one
+  return 0;
+}
+
+}  // namespace engine

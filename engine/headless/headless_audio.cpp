@@ -1,0 +1,101 @@
+#include "engine/headless/headless_audio.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+uint32_t ReadLittleEndian32(const unsigned char* bytes) {
+  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (uint32_t(bytes[3]) << 24);
+}
+
+}  // namespace
+
+float WavLengthSeconds(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), sizeof riff)) return 0.0f;
+  if (std::string_view(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+      std::string_view(reinterpret_cast<char*>(riff) + 8, 4) != "WAVE") {
+    return 0.0f;
+  }
+  uint32_t byteRate = 0;
+  unsigned char header[8];
+  while (in.read(reinterpret_cast<char*>(header), sizeof header)) {
+    std::string_view id(reinterpret_cast<char*>(header), 4);
+    uint32_t size = ReadLittleEndian32(header + 4);
+    if (id == "fmt ") {
+      unsigned char format[16];
+      if (size < sizeof format || !in.read(reinterpret_cast<char*>(format), sizeof format)) break;
+      byteRate = ReadLittleEndian32(format + 8);
+      in.seekg(size - sizeof format + (size & 1), std::ios::cur);
+    } else if (id == "data") {
+      return byteRate == 0 ? 0.0f : float(size) / float(byteRate);
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);  // chunks are padded to even sizes
+    }
+  }
+  return 0.0f;
+}
+
+HeadlessAudio::HeadlessAudio(std::filesystem::path assetsRoot)
+    : assetsRoot_(std::move(assetsRoot)) {}
+
+const AudioClip* HeadlessAudio::LoadClip(std::string_view resourcePath) {
+  auto cached = clips_.find(resourcePath);
+  if (cached != clips_.end()) return cached->second.get();
+  std::unique_ptr<AudioClip> clip;
+  std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
+  if (!file.empty())
+    clip = std::make_unique<AudioClip>(std::string(resourcePath), WavLengthSeconds(file));
+  const AudioClip* result = clip.get();
+  clips_.emplace(std::string(resourcePath), std::move(clip));
+  return result;
+}
+
+void HeadlessAudio::PlayOneShot(const AudioClip* clip, float volumeScale) {
+  if (clip == nullptr) return;
+  played_.push_back(
+      {PlayedSound::Kind::OneShot, clip->Name(), clip->Path(), !effectsMuted_, volumeScale});
+}
+
+void HeadlessAudio::PlayMusic(const AudioClip* clip, bool loop) {
+  if (clip == nullptr) return;
+  played_.push_back({PlayedSound::Kind::Music, clip->Name(), clip->Path(), !musicMuted_, 1.0f});
+  musicClip_ = clip;
+  musicPlaying_ = true;
+  musicLoops_ = loop;
+  musicPosition_ = 0.0f;
+}
+
+void HeadlessAudio::StopMusic() {
+  musicPlaying_ = false;
+  musicPosition_ = 0.0f;
+}
+
+void HeadlessAudio::Update(float realDelta) {
+  if (!musicPlaying_) return;
+  musicPosition_ += realDelta;
+  float length = musicClip_->LengthSeconds();
+  if (musicPosition_ < length) return;
+  if (musicLoops_ && length > 0.0f) {
+    musicPosition_ = std::fmod(musicPosition_, length);
+  } else {
+    StopMusic();
+  }
+}
+
+std::vector<std::string> HeadlessAudio::OneShotNames(bool audibleOnly) const {
+  std::vector<std::string> names;
+  for (const PlayedSound& sound : played_) {
+    if (sound.kind == PlayedSound::Kind::OneShot && (sound.audible || !audibleOnly)) {
+      names.push_back(sound.name);
+    }
+  }
+  return names;
+}
+
+}  // namespace engine

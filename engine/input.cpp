@@ -1,0 +1,44 @@
+#include "engine/input.h"
+
+namespace engine {
+
+void Input::InjectPointer(Vector2 screenPosition, bool held) {
+  pendingPosition_ = screenPosition;
+  if (held && !pendingHeld_) pendingDown_ = true;
+  if (!held && pendingHeld_) pendingUp_ = true;
+  pendingHeld_ = held;
+}
+
+void Input::InjectKey(Key key, bool held) {
+  KeyState& k = keys_[Index(key)];
+  if (held && !k.pendingHeld) k.pendingDown = true;
+  if (!held && k.pendingHeld) k.pendingUp = true;
+  k.pendingHeld = held;
+}
+
+void Input::InjectBackground(bool inBackground) {
+  pendingBackgroundChange_ = true;
+  pendingInBackground_ = inBackground;
+}
+
+void Input::BeginFrame() {
+  held_ = pendingHeld_;
+  down_ = pendingDown_;
+  up_ = pendingUp_;
+  position_ = pendingPosition_;
+  pendingDown_ = pendingUp_ = false;
+
+  for (KeyState& k : keys_) {
+    k.held = k.pendingHeld;
+    k.down = k.pendingDown;
+    k.up = k.pendingUp;
+    k.pendingDown = k.pendingUp = false;
+  }
+
+  wentToBackground_ = pendingBackgroundChange_ && pendingInBackground_ && !inBackground_;
+  cameToForeground_ = pendingBackgroundChange_ && !pendingInBackground_ && inBackground_;
+  if (pendingBackgroundChange_) inBackground_ = pendingInBackground_;
+  pendingBackgroundChange_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class Key { Space, Back, F11, Count };
+
+// Input of one frame: one primary pointer (a touch or the left mouse button) and a few keys.
+// A backend (the SDL event pump, or a test) feeds it between frames; the world's input step
+// turns what was fed into this frame's state. A press and a release fed within one frame both
+// show (Down and Up true, Held false).
+class Input {
+ public:
+  bool Held() const { return held_; }
+  bool Down() const { return down_; }
+  bool Up() const { return up_; }
+  // Window pixels, origin top-left, y down.
+  Vector2 ScreenPosition() const { return position_; }
+
+  bool KeyDown(Key key) const { return keys_[Index(key)].down; }
+  bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
+  bool KeyUp(Key key) const { return keys_[Index(key)].up; }
+
+  // The application lost or regained focus / went to the background this frame.
+  bool AppWentToBackground() const { return wentToBackground_; }
+  bool AppCameToForeground() const { return cameToForeground_; }
+  bool InBackground() const { return inBackground_; }
+  // The window was asked to close.
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Feeding, between frames.
+  void InjectPointer(Vector2 screenPosition, bool held);
+  void InjectPointerMove(Vector2 screenPosition) { pendingPosition_ = screenPosition; }
+  void InjectKey(Key key, bool held);
+  void InjectBackground(bool inBackground);
+  void InjectQuit() { quitRequested_ = true; }
+
+  // Called by the world at the start of a frame.
+  void BeginFrame();
+
+ private:
+  struct KeyState {
+    bool held = false, down = false, up = false;
+    bool pendingHeld = false, pendingDown = false, pendingUp = false;
+  };
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+
+  bool held_ = false, down_ = false, up_ = false;
+  Vector2 position_;
+  bool pendingHeld_ = false, pendingDown_ = false, pendingUp_ = false;
+  Vector2 pendingPosition_;
+  std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+  bool inBackground_ = false, wentToBackground_ = false, cameToForeground_ = false;
+  bool pendingBackgroundChange_ = false, pendingInBackground_ = false;
+  bool quitRequested_ = false;
+};
+
+// A source of input events polled once a frame by the world (the SDL event pump).
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual void Poll(Input& input) = 0;
+};
+
+}  // namespace engine

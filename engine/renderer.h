@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+// Draws one frame of a world. The world calls it as the last step of every frame; a world
+// without a renderer (tests, simulation) simply draws nothing.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Draw(World& world) = 0;
+};
+
+}  // namespace engine

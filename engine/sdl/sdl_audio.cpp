@@ -1,0 +1,149 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/headless/headless_audio.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kFirstChannelCount = 32;
+constexpr int kMaxChannelCount = 256;
+
+class SdlClip : public AudioClip {
+ public:
+  SdlClip(std::string path, float length, Mix_Chunk* chunk)
+      : AudioClip(std::move(path), length), chunk_(chunk) {}
+  ~SdlClip() override { Mix_FreeChunk(chunk_); }
+  Mix_Chunk* Chunk() const { return chunk_; }
+
+ private:
+  Mix_Chunk* chunk_;
+};
+
+Mix_Chunk* ChunkOf(const AudioClip* clip) {
+  return static_cast<const SdlClip*>(clip)->Chunk();
+}
+
+float LengthOf(const Mix_Chunk* chunk) {
+  int frequency = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0.0f;
+  int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  return float(chunk->alen) / float(bytesPerFrame * frequency);
+}
+
+int VolumeOf(float scale) {
+  return int(SDL_clamp(scale, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::filesystem::path assetsRoot,
+                                         const std::function<void(const std::string&)>& onFailure) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    onFailure(std::string("No audio device, the game runs silently: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kFirstChannelCount);
+  Mix_ReserveChannels(1);  // the music channel is never taken by a one-shot
+  return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(assetsRoot)));
+}
+
+SdlAudio::SdlAudio(std::filesystem::path assetsRoot)
+    : assetsRoot_(std::move(assetsRoot)), channelVolume_(kFirstChannelCount, 1.0f) {}
+
+SdlAudio::~SdlAudio() {
+  Mix_HaltChannel(-1);
+  clips_.clear();  // chunks are freed before the device closes
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
+  auto cached = clips_.find(resourcePath);
+  if (cached != clips_.end()) return cached->second.get();
+  std::unique_ptr<AudioClip> clip;
+  std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
+  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
+  if (chunk != nullptr) {
+    clip = std::make_unique<SdlClip>(std::string(resourcePath), LengthOf(chunk), chunk);
+  }
+  const AudioClip* result = clip.get();
+  clips_.emplace(std::string(resourcePath), std::move(clip));
+  return result;
+}
+
+void SdlAudio::PlayOneShot(const AudioClip* clip, float volumeScale) {
+  if (clip == nullptr) return;
+  int channel = FreeEffectsChannel();
+  if (channel < 0) return;
+  // The volume is set before the start so that nothing is heard at the wrong level.
+  channelVolume_[channel] = volumeScale;
+  ApplyEffectVolume(channel);
+  Mix_PlayChannel(channel, ChunkOf(clip), 0);
+}
+
+int SdlAudio::FreeEffectsChannel() {
+  int count = int(channelVolume_.size());
+  for (int channel = kMusicChannel + 1; channel < count; ++channel) {
+    if (Mix_Playing(channel) == 0) return channel;
+  }
+  if (count >= kMaxChannelCount) return -1;
+  Mix_AllocateChannels(count * 2);
+  channelVolume_.resize(count * 2, 1.0f);
+  return count;
+}
+
+void SdlAudio::ApplyEffectVolume(int channel) {
+  Mix_Volume(channel, effectsMuted_ ? 0 : VolumeOf(channelVolume_[channel]));
+}
+
+void SdlAudio::PlayMusic(const AudioClip* clip, bool loop) {
+  if (clip == nullptr) return;
+  musicClip_ = clip;
+  Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MIX_MAX_VOLUME);
+  Mix_PlayChannel(kMusicChannel, ChunkOf(clip), loop ? -1 : 0);
+}
+
+void SdlAudio::StopMusic() {
+  Mix_HaltChannel(kMusicChannel);
+}
+
+int SdlAudio::PlayingEffectsCount() const {
+  int playing = 0;
+  for (int channel = kMusicChannel + 1; channel < int(channelVolume_.size()); ++channel) {
+    playing += Mix_Playing(channel) != 0;
+  }
+  return playing;
+}
+
+bool SdlAudio::IsMusicPlaying() const {
+  return Mix_Playing(kMusicChannel) != 0;
+}
+
+void SdlAudio::SetEffectsMuted(bool muted) {
+  effectsMuted_ = muted;
+  for (int channel = kMusicChannel + 1; channel < int(channelVolume_.size()); ++channel) {
+    ApplyEffectVolume(channel);
+  }
+}
+
+void SdlAudio::SetMusicMuted(bool muted) {
+  musicMuted_ = muted;
+  Mix_Volume(kMusicChannel, muted ? 0 : MIX_MAX_VOLUME);
+}
+
+std::unique_ptr<Audio> OpenAudio(std::filesystem::path assetsRoot,
+                                 const std::function<void(const std::string&)>& onFailure) {
+  if (auto device = SdlAudio::Open(assetsRoot, onFailure)) return device;
+  return std::make_unique<HeadlessAudio>(std::move(assetsRoot));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,356 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace engine::sdl {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Raster scales go up in quarter octaves, so a sprite that grows or shrinks smoothly is
+// re-rasterised a few times, not every frame; never below the needed size.
+float QuantisedScale(float scale) {
+  constexpr float kStepsPerOctave = 4.0f;
+  return std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3f) / kStepsPerOctave);
+}
+
+// SDL's software renderer maps textures wider than about 2000 pixels onto triangles wrongly, so
+// screenshots keep their rasters smaller (a big background is then slightly magnified).
+constexpr int kMaxRasterSide = 4096;
+constexpr int kMaxSoftwareRasterSide = 1024;
+
+TextCache::LineAlign LineAlignOf(TextAnchor anchor) {
+  switch (anchor) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft:
+      return TextCache::LineAlign::Left;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+      return TextCache::LineAlign::Right;
+    default:
+      return TextCache::LineAlign::Center;
+  }
+}
+
+// Where a block of `size` sits in `box` (local units, y up) for an anchor.
+Vector2 AnchoredCorner(TextAnchor anchor, Rect box, Vector2 size) {
+  int column = static_cast<int>(anchor) % 3;  // left, centre, right
+  int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
+  float x = box.x + (box.w - size.x) * 0.5f * static_cast<float>(column);
+  float y = box.y + (box.h - size.y) * 0.5f * static_cast<float>(2 - row);
+  return {x, y};
+}
+
+// The part of a box (and of its texture) that a linear fill shows.
+void CropForFill(FillMethod method, FillOrigin origin, float amount, Rect& local, Rect& uv) {
+  if (method == FillMethod::Horizontal) {
+    float cut = local.w * (1.0f - amount);
+    if (origin == FillOrigin::Right) local.x += cut, uv.x += uv.w * (1.0f - amount);
+    local.w -= cut;
+    uv.w *= amount;
+  } else if (method == FillMethod::Vertical) {
+    float cut = local.h * (1.0f - amount);
+    // Texture rows run top-down, local y runs up.
+    if (origin == FillOrigin::Top) {
+      local.y += cut;
+    } else {
+      uv.y += uv.h * (1.0f - amount);
+    }
+    local.h -= cut;
+    uv.h *= amount;
+  }
+}
+
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          a.color,
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Cuts a convex polygon to the side of an edge where `inside` (a signed distance) is >= 0.
+template <class Distance>
+void ClipPolygon(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& scratch,
+                 Distance inside) {
+  scratch.clear();
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const SDL_Vertex& a = polygon[i];
+    const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+    float da = inside(a.position), db = inside(b.position);
+    if (da >= 0) scratch.push_back(a);
+    if ((da >= 0) != (db >= 0)) scratch.push_back(Mix(a, b, da / (da - db)));
+  }
+  polygon.swap(scratch);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer),
+      resources_(resources),
+      sizes_([&resources](const std::string& path) { return resources.FullPath(path, ".svg"); }),
+      sprites_(renderer),
+      texts_(renderer, resources.FullPath("fonts/DejaVuSans.ttf"),
+             resources.FullPath("fonts/DejaVuSans-Bold.ttf")) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlRenderer::Draw(World& world) {
+  DrawFrame(world);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::DrawFrame(World& world) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (world.camera.ScreenSize() != Vector2(float(width), float(height))) {
+    world.camera.SetScreenSize(width, height);
+  }
+  if (world.camera.Viewport() != viewport_) {
+    viewport_ = world.camera.Viewport();
+    sprites_.Clear();
+    texts_.Clear();
+  }
+
+  // Black bars: the whole output is cleared black, then the picture's background is laid and
+  // everything is clipped to the picture.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Color background = ToSdl(world.camera.background);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_FRect picture{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  SDL_RenderFillRectF(renderer_, &picture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  list_.Build(world, sizes_);
+  for (const engine::DrawItem& item : list_.Items()) {
+    SetClip(item);
+    DrawItem(item);
+  }
+  sprites_.EndFrame();
+  texts_.EndFrame();
+}
+
+void SdlRenderer::SetClip(const engine::DrawItem& item) {
+  Rect clip = viewport_;
+  if (item.clipped) {
+    float x0 = std::max(clip.x, item.clip.x), y0 = std::max(clip.y, item.clip.y);
+    float x1 = std::min(clip.x + clip.w, item.clip.x + item.clip.w);
+    float y1 = std::min(clip.y + clip.h, item.clip.y + item.clip.h);
+    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clip_ = clip;
+  SDL_Rect pixels{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
+                  static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
+  SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
+                         int indexCount) {
+  // Triangles are cut to the clip rectangle first: parts far off screen cost nothing, and the
+  // software renderer is not given coordinates it cannot cope with.
+  const Rect c = clip_;
+  clipped_.clear();
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    polygon_.assign({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+    ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return p.x - c.x; });
+    ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return c.x + c.w - p.x; });
+    ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return p.y - c.y; });
+    ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return c.y + c.h - p.y; });
+    for (std::size_t k = 1; k + 1 < polygon_.size(); ++k) {
+      clipped_.insert(clipped_.end(), {polygon_[0], polygon_[k], polygon_[k + 1]});
+    }
+  }
+  if (clipped_.empty()) return;
+  if (!software_) {
+    SDL_RenderGeometry(renderer_, texture, clipped_.data(), static_cast<int>(clipped_.size()),
+                       nullptr, 0);
+    return;
+  }
+  // SDL's software renderer turns pairs of triangles that form a rectangle into a plain copy,
+  // which loses a texture turned by a quarter; one triangle at a time keeps the mapping.
+  for (std::size_t i = 0; i < clipped_.size(); i += 3) {
+    SDL_RenderGeometry(renderer_, texture, &clipped_[i], 3, nullptr, 0);
+  }
+}
+
+void SdlRenderer::DrawItem(const engine::DrawItem& item) {
+  switch (item.kind) {
+    case DrawKind::Sprite:
+      DrawSprite(item);
+      break;
+    case DrawKind::Box:
+      DrawBox(item);
+      break;
+    case DrawKind::Text:
+      DrawText(item);
+      break;
+    case DrawKind::Line:
+      DrawLine(item);
+      break;
+  }
+}
+
+void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
+  auto box = sizes_.Box(item.sprite->path);
+  if (!box || item.local.w <= 0.0f || item.local.h <= 0.0f) return;
+  Vector2 pixelScale = item.PixelScale();
+  float needed =
+      std::max(item.local.w * pixelScale.x / box->width, item.local.h * pixelScale.y / box->height);
+  if (needed <= 0.0f) return;
+  float maxSide = float(software_ ? kMaxSoftwareRasterSide : kMaxRasterSide);
+  float scale = std::min(QuantisedScale(needed), maxSide / std::max(box->width, box->height));
+  int width = std::max(1, static_cast<int>(std::ceil(box->width * scale)));
+  int height = std::max(1, static_cast<int>(std::ceil(box->height * scale)));
+  std::filesystem::path file = sizes_.File(item.sprite->path);
+  SDL_Texture* texture = sprites_.Get(file, width, height);
+  if (!texture) return;
+
+  auto drawWith = [&](SDL_Texture* tex, Color color) {
+    if (item.fillMethod == FillMethod::Radial) {
+      DrawRadial(item, tex, color);
+      return;
+    }
+    Rect local = item.local, uv{0, 0, 1, 1};
+    CropForFill(item.fillMethod, item.fillOrigin, item.fillAmount, local, uv);
+    DrawQuad(item, tex, local, uv, color);
+  };
+  drawWith(texture, item.color);
+  if (item.flash > 0.0f) {
+    if (SDL_Texture* white = sprites_.Get(file, width, height, true)) {
+      drawWith(white, Color::White().WithAlpha(item.flash * item.color.a));
+    }
+  }
+}
+
+void SdlRenderer::DrawBox(const engine::DrawItem& item) {
+  if (item.fillMethod == FillMethod::Radial) {
+    DrawRadial(item, nullptr, item.color);
+    return;
+  }
+  Rect local = item.local, uv{0, 0, 1, 1};
+  CropForFill(item.fillMethod, item.fillOrigin, item.fillAmount, local, uv);
+  DrawQuad(item, nullptr, local, uv, item.color);
+}
+
+void SdlRenderer::DrawText(const engine::DrawItem& item) {
+  Vector2 pixelScale = item.PixelScale();
+  if (pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
+  int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelScale.y));
+  if (pixelSize < 1) return;
+  TextCache::LineAlign align = LineAlignOf(item.anchor);
+  TextCache::Texture text = texts_.Get(*item.text, pixelSize, item.bold, align);
+  if (!text.texture) return;
+  Vector2 size{text.width / pixelScale.x, text.height / pixelScale.y};
+  Vector2 corner = AnchoredCorner(item.anchor, item.local, size);
+  int outline = static_cast<int>(std::lround(item.outlineWidth * pixelScale.y));
+  if (outline > 0) {
+    TextCache::Texture grown = texts_.Get(*item.text, pixelSize, item.bold, align, outline);
+    if (grown.texture) {
+      Vector2 offset{outline / pixelScale.x, outline / pixelScale.y};
+      Rect around{corner.x - offset.x, corner.y - offset.y, grown.width / pixelScale.x,
+                  grown.height / pixelScale.y};
+      DrawQuad(item, grown.texture, around, {0, 0, 1, 1}, item.outlineColor);
+    }
+  }
+  DrawQuad(item, text.texture, {corner.x, corner.y, size.x, size.y}, {0, 0, 1, 1}, item.color);
+}
+
+void SdlRenderer::DrawLine(const engine::DrawItem& item) {
+  const auto& points = list_.LinePoints();
+  SDL_Color color = ToSdl(item.color);
+  float half = item.lineWidth * 0.5f;
+  vertices_.clear();
+  indices_.clear();
+  for (std::size_t i = item.firstPoint; i + 1 < item.firstPoint + item.pointCount; ++i) {
+    Vector2 a = points[i], b = points[i + 1];
+    Vector2 across = Vector2{a.y - b.y, b.x - a.x}.Normalized() * half;
+    int base = static_cast<int>(vertices_.size());
+    for (Vector2 p : {a + across, a - across, b + across, b - across}) {
+      vertices_.push_back({{p.x, p.y}, color, {0, 0}});
+    }
+    for (int index : {0, 1, 2, 2, 1, 3})
+      indices_.push_back(base + index);
+  }
+  Submit(nullptr, vertices_.data(), indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
+                           Color color) {
+  if (local.w <= 0.0f || local.h <= 0.0f) return;
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  // Local y runs up, texture rows down: the local top edge takes the texture's first row.
+  Vector2 corners[] = {{local.x, local.y + local.h},
+                       {local.x + local.w, local.y + local.h},
+                       {local.x, local.y},
+                       {local.x + local.w, local.y}};
+  SDL_FPoint uvs[] = {
+      {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}};
+  SDL_Vertex quad[4];
+  for (int i = 0; i < 4; ++i) {
+    Vector2 p = item.ToScreen(corners[i]);
+    quad[i] = {{p.x, p.y}, c, uvs[i]};
+  }
+  static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
+  Submit(texture, quad, kIndices, 6);
+}
+
+void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Color color) {
+  float sweep = Clamp01(item.fillAmount) * 360.0f;
+  const Rect& r = item.local;
+  if (sweep <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+  float start = 90.0f;  // top, clockwise
+  if (item.fillOrigin == FillOrigin::Right) start = 0.0f;
+  if (item.fillOrigin == FillOrigin::Bottom) start = -90.0f;
+  if (item.fillOrigin == FillOrigin::Left) start = 180.0f;
+
+  // Steps of at most 5°, plus the box's corners so the fan covers them exactly.
+  std::vector<float> angles;
+  for (float a = 0.0f; a < sweep; a += 5.0f)
+    angles.push_back(a);
+  angles.push_back(sweep);
+  float cornerAngle = std::atan2(r.h, r.w) * Rad2Deg;
+  for (float corner :
+       {cornerAngle, 180.0f - cornerAngle, 180.0f + cornerAngle, 360.0f - cornerAngle}) {
+    float along = std::fmod(start - corner + 720.0f, 360.0f);  // clockwise from the start
+    if (along < sweep) angles.push_back(along);
+  }
+  std::sort(angles.begin(), angles.end());
+
+  Vector2 centre = r.Center();
+  SDL_Color c = ToSdl(color);
+  auto vertexAt = [&](Vector2 local) {
+    Vector2 p = item.ToScreen(local);
+    SDL_FPoint uv{(local.x - r.x) / r.w, 1.0f - (local.y - r.y) / r.h};
+    return SDL_Vertex{{p.x, p.y}, c, uv};
+  };
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(vertexAt(centre));
+  for (float along : angles) {
+    float a = (start - along) * Deg2Rad;
+    Vector2 d{std::cos(a), std::sin(a)};
+    float reach = std::min(std::fabs(d.x) > 1e-6f ? r.w * 0.5f / std::fabs(d.x) : 1e9f,
+                           std::fabs(d.y) > 1e-6f ? r.h * 0.5f / std::fabs(d.y) : 1e9f);
+    vertices_.push_back(vertexAt(centre + d * reach));
+  }
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
+    indices_.insert(indices_.end(), {0, i, i + 1});
+  }
+  Submit(texture, vertices_.data(), indices_.data(), static_cast<int>(indices_.size()));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "engine/draw_list.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sdl/sprite_cache.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sprite.h"
+
+namespace engine::sdl {
+
+// Draws a world through an SDL renderer: black bars around the camera's 16:9 picture, the world
+// and the canvases inside it. Sprites are rasterised at the size the screen shows them (rounded
+// up to quarter-octave steps so scale animations reuse rasters), again whenever the picture's
+// size changes. Play uses an accelerated renderer; screenshots a software one.
+class SdlRenderer : public Renderer {
+ public:
+  // `renderer` is not owned. Fonts come from assets/fonts.
+  SdlRenderer(SDL_Renderer* renderer, const Resources& resources);
+
+  // Fits the camera to the renderer's output, draws and presents.
+  void Draw(World& world) override;
+  // The same without presenting (for reading the pixels back).
+  void DrawFrame(World& world);
+
+  SpriteCache& Sprites() { return sprites_; }
+
+ private:
+  void DrawItem(const engine::DrawItem& item);
+  void DrawSprite(const engine::DrawItem& item);
+  void DrawBox(const engine::DrawItem& item);
+  void DrawText(const engine::DrawItem& item);
+  void DrawLine(const engine::DrawItem& item);
+  void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
+                Color color);
+  void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Color color);
+  void SetClip(const engine::DrawItem& item);
+  void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
+
+  SDL_Renderer* renderer_;
+  const Resources& resources_;
+  SpriteSizes sizes_;
+  SpriteCache sprites_;
+  TextCache texts_;
+  DrawList list_;
+  Rect viewport_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  Rect clip_;
+  bool software_ = false;
+  std::vector<SDL_Vertex> polygon_, scratch_, clipped_;
+};
+
+}  // namespace engine::sdl

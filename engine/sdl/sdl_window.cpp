@@ -1,0 +1,164 @@
+#include "engine/sdl/sdl_window.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <stdexcept>
+
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/world.h"
+
+namespace engine::sdl {
+
+Window::Window(World& world, const WindowOptions& options) : world_(world) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, not as a mouse too
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot open a window: " + reason);
+  }
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot draw in the window: " + reason);
+  }
+  if (!TTF_WasInit()) TTF_Init();
+  drawing_ = std::make_unique<SdlRenderer>(renderer_, world.resources);
+  SetFullscreen(options.fullscreen);
+  FitCamera();
+}
+
+Window::~Window() {
+  if (world_.GetRenderer() == drawing_.get()) world_.SetRenderer(nullptr);
+  world_.SetInputSource(nullptr);
+  drawing_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::Attach() {
+  world_.SetRenderer(drawing_.get());
+  world_.SetInputSource(this);
+}
+
+Renderer& Window::GetRenderer() {
+  return *drawing_;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    fullscreen_ = fullscreen;
+  }
+}
+
+void Window::FitCamera() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  world_.camera.SetScreenSize(width, height);
+}
+
+Vector2 Window::FromWindow(float x, float y) const {
+  int windowW = 1, windowH = 1, pixelsW = 1, pixelsH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
+  return {x * float(pixelsW) / float(std::max(windowW, 1)),
+          y * float(pixelsH) / float(std::max(windowH, 1))};
+}
+
+void Window::Poll(Input& input) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    Handle(event, input);
+}
+
+namespace {
+
+bool KeyOf(SDL_Keycode code, Key& key) {
+  switch (code) {
+    case SDLK_SPACE:
+      key = Key::Space;
+      return true;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      key = Key::Back;
+      return true;
+    case SDLK_F11:
+      key = Key::F11;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void Window::Handle(const SDL_Event& event, Input& input) {
+  switch (event.type) {
+    case SDL_QUIT:
+      input.InjectQuit();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      input.InjectPointer(FromWindow(float(event.button.x), float(event.button.y)),
+                          event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.InjectPointerMove(FromWindow(float(event.motion.x), float(event.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      // The first finger down drives the pointer until it lifts; other fingers are ignored.
+      if (event.type == SDL_FINGERDOWN && finger_ < 0) finger_ = event.tfinger.fingerId;
+      if (event.tfinger.fingerId != finger_) break;
+      int width = 0, height = 0;
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      Vector2 position{event.tfinger.x * float(width), event.tfinger.y * float(height)};
+      if (event.type == SDL_FINGERMOTION) {
+        input.InjectPointerMove(position);
+      } else {
+        input.InjectPointer(position, event.type == SDL_FINGERDOWN);
+        if (event.type == SDL_FINGERUP) finger_ = -1;
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      Key key;
+      if (event.key.repeat || !KeyOf(event.key.keysym.sym, key)) break;
+      bool down = event.type == SDL_KEYDOWN;
+      input.InjectKey(key, down);
+      if (key == Key::F11 && down) SetFullscreen(!fullscreen_);
+      break;
+    }
+    case SDL_APP_WILLENTERBACKGROUND:
+      input.InjectBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      input.InjectBackground(false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) input.InjectBackground(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) input.InjectBackground(false);
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitCamera();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine::sdl

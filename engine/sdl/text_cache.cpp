@@ -1,0 +1,88 @@
+#include "engine/sdl/text_cache.h"
+
+namespace engine::sdl {
+
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
+                     std::filesystem::path boldFont)
+    : renderer_(renderer), regularFont_(std::move(regularFont)), boldFont_(std::move(boldFont)) {
+  if (!TTF_WasInit()) TTF_Init();
+}
+
+TextCache::~TextCache() {
+  Clear();
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+  auto [it, inserted] = fonts_.try_emplace({pixelSize, bold}, nullptr);
+  if (inserted) {
+    const std::filesystem::path& file = bold ? boldFont_ : regularFont_;
+    it->second = TTF_OpenFont(file.string().c_str(), pixelSize);
+  }
+  return it->second;
+}
+
+static int WrappedAlign(TextCache::LineAlign align) {
+  switch (align) {
+    case TextCache::LineAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextCache::LineAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+      return TTF_WRAPPED_ALIGN_LEFT;
+  }
+}
+
+TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
+                                  int outline) {
+  if (text.empty() || pixelSize <= 0) return {};
+  key_.assign(text);
+  key_ += '|' + std::to_string(pixelSize) + (bold ? "b" : "r") +
+          std::to_string(static_cast<int>(align)) + '|' + std::to_string(outline);
+  if (auto it = textures_.find(key_); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  Entry entry{{}, frame_};
+  if (TTF_Font* font = Font(pixelSize, bold)) {
+    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+    TTF_SetFontOutline(font, outline);
+    std::string line(text);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    TTF_SetFontOutline(font, 0);
+    if (surface) {
+      entry.texture = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+      SDL_FreeSurface(surface);
+      if (entry.texture.texture) {
+        SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.texture, SDL_ScaleModeLinear);
+      }
+    }
+  }
+  textures_.emplace(key_, entry);
+  return entry.texture;
+}
+
+void TextCache::EndFrame(int framesUnused) {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > framesUnused) {
+      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+void TextCache::Clear() {
+  for (auto& [key, entry] : textures_) {
+    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+  }
+  textures_.clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine::sdl {
+
+// White text rasterised with SDL_ttf (tinted when drawn), one texture per (text, pixel size,
+// weight, line alignment, outline). Fonts are opened once per size; textures not used for a
+// while are freed.
+class TextCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  enum class LineAlign { Left, Center, Right };
+
+  TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
+            std::filesystem::path boldFont);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Lines break at '\n' only. An outline > 0 gives the glyphs grown by that many pixels (draw
+  // it under the plain text). Empty text or a missing font gives no texture.
+  Texture Get(std::string_view text, int pixelSize, bool bold, LineAlign align, int outline = 0);
+
+  void EndFrame(int framesUnused = 120);
+  void Clear();
+
+ private:
+  struct Entry {
+    Texture texture;
+    int64_t lastUsed = 0;
+  };
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path regularFont_;
+  std::filesystem::path boldFont_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> textures_;
+  std::string key_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// SVG user units per world unit: a sprite drawn 108 units tall stands one world unit tall, and
+// one unit is one reference pixel of the 1920×1080 UI canvas.
+inline constexpr float kSvgUnitsPerWorldUnit = 108.0f;
+
+// A sprite is the resource path of an SVG file ("sprites/ui/logo" is assets/sprites/ui/logo.svg)
+// with an optional pivot. The pivot is in SVG user units measured like the drawing itself: from
+// the viewBox's top-left corner, y down. Without one the sprite turns about its viewBox centre.
+struct Sprite {
+  std::string path;
+  std::optional<Vector2> pivot;
+
+  Sprite() = default;
+  Sprite(std::string resourcePath) : path(std::move(resourcePath)) {}  // NOLINT
+  Sprite(const char* resourcePath) : path(resourcePath) {}             // NOLINT
+  Sprite(std::string resourcePath, Vector2 pivotUnits)
+      : path(std::move(resourcePath)), pivot(pivotUnits) {}
+
+  bool Empty() const { return path.empty(); }
+  bool operator==(const Sprite&) const = default;
+};
+
+// The drawing area of an SVG file in user units.
+struct SvgBox {
+  float width = 0.0f;
+  float height = 0.0f;
+  bool operator==(const SvgBox&) const = default;
+};
+
+// Reads the size from the root element's viewBox, or from its width and height when it has no
+// viewBox. None for text that is not an SVG with a positive size.
+std::optional<SvgBox> ParseSvgBox(std::string_view svgText);
+
+// Sizes of the sprites' SVG files, read once per file. `resolve` maps a resource path to its file.
+class SpriteSizes {
+ public:
+  using Resolver = std::function<std::filesystem::path(const std::string& resourcePath)>;
+  explicit SpriteSizes(Resolver resolve) : resolve_(std::move(resolve)) {}
+
+  // The viewBox size of the sprite's file; none when the file is missing or not an SVG.
+  std::optional<SvgBox> Box(const std::string& resourcePath);
+  // The file a resource path stands for.
+  std::filesystem::path File(const std::string& resourcePath) { return resolve_(resourcePath); }
+
+ private:
+  Resolver resolve_;
+  std::unordered_map<std::string, std::optional<SvgBox>> boxes_;
+};
+
+// The pivot of a sprite in user units from its viewBox's top-left corner, y down.
+inline Vector2 PivotOf(const Sprite& sprite, SvgBox box) {
+  return sprite.pivot.value_or(Vector2{box.width * 0.5f, box.height * 0.5f});
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/ui.h"
+
+#include "engine/draw_list.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+// The selectable that takes a press on `object`: the first enabled one on it or its ancestors.
+Selectable* SelectableFor(const SceneObject* object) {
+  for (const Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
+    for (const auto& component : t->Object().Components()) {
+      if (auto* selectable = dynamic_cast<Selectable*>(component.get());
+          selectable && selectable->Enabled()) {
+        return selectable;
+      }
+    }
+  }
+  return nullptr;
+}
+
+ScrollView* ScrollViewAbove(const Selectable& selectable) {
+  for (const Transform* t = selectable.GetTransform().Parent(); t; t = t->Parent()) {
+    if (auto* scroll = t->Object().GetComponent<ScrollView>();
+        scroll && scroll->Enabled() && scroll->Interactable()) {
+      return scroll;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Ui::Ui() : canvases_(std::make_unique<DrawList>()) {}
+Ui::~Ui() = default;
+
+const Graphic* Ui::TopmostTarget(Vector2 screen) const {
+  const auto& items = canvases_->Items();
+  for (std::size_t i = items.size(); i-- > canvases_->UiBegin();) {
+    const DrawItem& item = items[i];
+    if (!item.raycastTarget) continue;
+    if (item.clipped && !item.clip.Contains(screen)) continue;
+    Vector2 local;
+    if (item.ToLocal(screen, local) && item.local.Contains(local)) {
+      return static_cast<const Graphic*>(item.source);
+    }
+  }
+  return nullptr;
+}
+
+const Graphic* Ui::RaycastAt(World& world, Vector2 screenPosition) {
+  canvases_->BuildUi(world);
+  return TopmostTarget(screenPosition);
+}
+
+void Ui::Dispatch(World& world) {
+  const Input& input = world.input;
+  if (!input.Down() && !input.Up() && !(input.Held() && pressed_)) return;
+  Vector2 screen = input.ScreenPosition();
+  Vector2 canvasPoint = world.camera.ScreenToCanvas(screen);
+  const Graphic* hit = RaycastAt(world, screen);
+  pointerOverUi_ = hit != nullptr;
+  Selectable* under = hit ? SelectableFor(&hit->Object()) : nullptr;
+
+  if (input.Down()) {
+    if (pressed_) Release(nullptr, canvasPoint);  // a release we never saw
+    Press(under, canvasPoint);
+  }
+  if (pressed_ && input.Held()) Drag(canvasPoint);
+  if (input.Up() && pressed_) Release(under, canvasPoint);
+}
+
+void Ui::Press(Selectable* target, Vector2 canvasPoint) {
+  if (!target || !target->Interactable()) return;
+  pressed_ = target;
+  pressPoint_ = canvasPoint;
+  pressed_->pressed_ = true;
+  pressed_->OnPointerDown(canvasPoint);
+}
+
+void Ui::Drag(Vector2 canvasPoint) {
+  // A press on something inside a scroll view turns into scrolling once the pointer has moved
+  // far enough; the first press is then dropped.
+  if (!dynamic_cast<ScrollView*>(pressed_)) {
+    ScrollView* scroll = ScrollViewAbove(*pressed_);
+    if (scroll && Distance(canvasPoint, pressPoint_) > scroll->dragThreshold) {
+      pressed_->pressed_ = false;
+      pressed_ = scroll;
+      scroll->pressed_ = true;
+      scroll->OnPointerDown(pressPoint_);
+    }
+  }
+  pressed_->OnPointerDrag(canvasPoint);
+}
+
+void Ui::Release(Selectable* under, Vector2 canvasPoint) {
+  Selectable* released = pressed_;
+  pressed_ = nullptr;
+  released->pressed_ = false;
+  released->OnPointerUp(canvasPoint, under == released);
+}
+
+void Ui::Forget(const Selectable& selectable) {
+  if (pressed_ == &selectable) pressed_ = nullptr;
+}
+
+}  // namespace engine

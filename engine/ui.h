@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class World;
+class DrawList;
+class Graphic;
+class Selectable;
+class SceneObject;
+
+// UI input dispatch for the screen-space canvases of a world. The world calls Dispatch once per
+// frame, right after it has read the input. Pointer down and up are hit-tested top-down (higher
+// canvas sorting order first, then later siblings and children before what they cover); the
+// press goes to the first selectable on the hit raycast target or its ancestors, and a button
+// clicks on release over the same button it was pressed on. Raw pointer input is left untouched
+// for the game to read.
+class Ui {
+ public:
+  Ui();
+  ~Ui();
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+
+  void Dispatch(World& world);
+
+  // The topmost raycast target under a window pixel, or null (canvases as last dispatched or
+  // built now when `world` is given).
+  const Graphic* RaycastAt(World& world, Vector2 screenPosition);
+
+  // Whether the pointer was over a raycast target when it last went down, moved held, or rose.
+  bool PointerOverUi() const { return pointerOverUi_; }
+
+  // The selectable pressed and not yet released, or null.
+  Selectable* Pressed() const { return pressed_; }
+
+  // Called by a selectable that goes away so a pending press does not dangle.
+  void Forget(const Selectable& selectable);
+
+ private:
+  const Graphic* TopmostTarget(Vector2 screenPosition) const;
+  void Press(Selectable* target, Vector2 canvasPoint);
+  void Drag(Vector2 canvasPoint);
+  void Release(Selectable* under, Vector2 canvasPoint);
+
+  std::unique_ptr<DrawList> canvases_;
+  Selectable* pressed_ = nullptr;
+  Vector2 pressPoint_;
+  bool pointerOverUi_ = false;
+};
+
+}  // namespace engine

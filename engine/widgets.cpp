@@ -1,0 +1,80 @@
+#include "engine/widgets.h"
+
+#include "engine/world.h"
+
+namespace engine {
+
+Selectable::~Selectable() {
+  Object().GetWorld().ui.Forget(*this);
+}
+
+void Button::Click() {
+  // Listeners may add or remove listeners (or destroy the button's object at frame end), so the
+  // call runs over a copy of the list as it was at the click.
+  std::vector<Listener> listeners = listeners_;
+  for (auto& listener : listeners)
+    listener();
+}
+
+Color Button::CurrentTint() const {
+  if (!Interactable()) return colors.disabled;
+  return IsPressed() ? colors.pressed : colors.normal;
+}
+
+void Button::OnPointerUp(Vector2, bool over) {
+  if (over && Interactable()) Click();
+}
+
+void Slider::SetValue(float value) {
+  value = Clamp01(value);
+  bool changed = value != value_;
+  value_ = value;
+  if (fill) fill->fillAmount = value_;
+  if (handle) handle->localPosition.x = (value_ - 0.5f) * width;
+  if (changed && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::OnPointerDrag(Vector2 canvasPoint) {
+  Vector3 local = GetTransform().InverseTransformPoint(Vector3(canvasPoint));
+  SetValue(local.x / width + 0.5f);
+}
+
+float ScrollView::ViewHeight() const {
+  const Graphic* window = Object().GetComponent<Graphic>();
+  return window ? window->size.y : 0.0f;
+}
+
+float ScrollView::MaxOffset() const {
+  return std::max(0.0f, contentHeight - ViewHeight());
+}
+
+float ScrollView::NormalizedPosition() const {
+  float range = MaxOffset();
+  return range > 0.0f ? 1.0f - offset_ / range : 1.0f;
+}
+
+void ScrollView::SetNormalizedPosition(float position) {
+  SetOffset((1.0f - Clamp01(position)) * MaxOffset());
+}
+
+void ScrollView::SetOffset(float offset) {
+  offset_ = Clamp(offset, 0.0f, MaxOffset());
+  if (!content) return;
+  // The content's top (its local y = 0) meets the window's top edge at offset 0.
+  const Graphic* window = Object().GetComponent<Graphic>();
+  float windowTop = window ? window->LocalRect().y + window->size.y : 0.0f;
+  content->localPosition.y = windowTop + offset_;
+}
+
+void ScrollView::OnPointerDown(Vector2 canvasPoint) {
+  grabY_ = canvasPoint.y;
+  grabOffset_ = offset_;
+}
+
+void ScrollView::OnPointerDrag(Vector2 canvasPoint) {
+  // Dragging up pushes the content up, showing what lies below.
+  float scale = GetTransform().Scale().y;
+  SetOffset(grabOffset_ + (canvasPoint.y - grabY_) / (scale != 0.0f ? scale : 1.0f));
+}
+
+}  // namespace engine

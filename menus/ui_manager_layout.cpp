@@ -1,0 +1,74 @@
+// The UI manager's object: the popup canvas with the twelve popups in registry order, the
+// loading overlay, and the template of the black background camera.
+
+#include "menus/ui_manager_layout.h"
+
+#include "core/vocabulary.h"
+#include "engine/world.h"
+#include "menus/loading.h"
+#include "menus/popups.h"
+#include "menus/the_ui_manager.h"
+
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+
+constexpr engine::Vector2 kFullCanvas{1920.0f, 1080.0f};
+constexpr int kPopupCanvasOrder = 200;
+
+template <class Component>
+engine::SceneObject& AddPopup(engine::World& world, engine::SceneObject& canvas, POP_UP popup) {
+  engine::SceneObject& object = world.CreateObject(std::string(ToString(popup)), &canvas);
+  object.AddComponent<Component>();
+  object.SetActive(false);
+  return object;
+}
+
+engine::SceneObject& AddLoadingPopup(engine::World& world, engine::SceneObject& canvas) {
+  engine::SceneObject& object = world.CreateObject("loading", &canvas);
+  auto& overlay = object.AddComponent<engine::Image>();
+  overlay.size = kFullCanvas;
+  overlay.color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+  // Once faded out the overlay stays up, transparent: it must not catch the pointer.
+  overlay.raycastTarget = false;
+  auto& loading = object.AddComponent<Loading>();
+  loading.imaLoading = &overlay;
+  object.SetActive(false);
+  return object;
+}
+
+engine::Template RegisterBlackCamera(engine::World& world) {
+  return world.RegisterTemplate("BlackCamera",
+                                [](engine::World& w, engine::SceneObject* parent) -> auto& {
+                                  engine::SceneObject& camera = w.CreateObject("BlackCamera", parent);
+                                  camera.AddComponent<BlackCamera>();
+                                  return camera;
+                                });
+}
+
+}  // namespace
+
+void BuildUiManager(engine::World& world) {
+  engine::SceneObject& root = world.CreateObject("TheUiManager");
+  engine::SceneObject& canvasObject = world.CreateObject("CanvasOfPopup", &root);
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>(kPopupCanvasOrder);
+
+  auto& manager = root.AddComponent<TheUiManager>();
+  manager.m_CanvasOfPopup = &canvas;
+  manager.m_BlackCamera = RegisterBlackCamera(world);
+  auto add = [&](POP_UP popup, engine::SceneObject& object) {
+    manager.LIST_POP_UP.push_back({popup, &object});
+  };
+  add(POP_UP::setting, AddPopup<Setting>(world, canvasObject, POP_UP::setting));
+  add(POP_UP::pause, AddPopup<Pause>(world, canvasObject, POP_UP::pause));
+  add(POP_UP::note, AddPopup<Note>(world, canvasObject, POP_UP::note));
+  add(POP_UP::about_us, AddPopup<AboutUs>(world, canvasObject, POP_UP::about_us));
+  add(POP_UP::shop, AddPopup<Shop>(world, canvasObject, POP_UP::shop));
+  add(POP_UP::victory, AddPopup<Victory>(world, canvasObject, POP_UP::victory));
+  add(POP_UP::gameover, AddPopup<Gameover>(world, canvasObject, POP_UP::gameover));
+  add(POP_UP::rate, AddPopup<Rate>(world, canvasObject, POP_UP::rate));
+  add(POP_UP::video_reward, AddPopup<VideoReward>(world, canvasObject, POP_UP::video_reward));
+  add(POP_UP::loading, AddLoadingPopup(world, canvasObject));
+  add(POP_UP::reward, AddPopup<VictoryReward>(world, canvasObject, POP_UP::reward));
+  add(POP_UP::check_in, AddPopup<CheckIn>(world, canvasObject, POP_UP::check_in));
+}

@@ -1,0 +1,77 @@
+#include "services/music_manager.h"
+
+#include "engine/world.h"
+
+MusicManager::~MusicManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void MusicManager::Awake() {
+  if (Instance && Instance != this) {
+    GetWorld().Destroy(Object());
+    return;
+  }
+  Instance = this;
+  Object().KeepAcrossScenes();
+  m_audioSource = &GetWorld().GetAudio();
+}
+
+void MusicManager::Start() {
+  if (Instance != this) return;
+  Mute(GetValueMuteFormData());
+  Play();
+}
+
+void MusicManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+bool MusicManager::Mute() const {
+  return m_audioSource && m_audioSource->MusicMuted();
+}
+
+void MusicManager::Mute(bool muted) {
+  if (!m_audioSource) return;
+  m_audioSource->SetMusicMuted(muted);
+  // Preferences write every change to disk at once.
+  GetWorld().preferences.SetString(kMuteKey, m_audioSource->MusicMuted() ? "off" : "on");
+}
+
+bool MusicManager::GetValueMuteFormData() const {
+  return GetWorld().preferences.GetString(kMuteKey) == "off";
+}
+
+void MusicManager::Play() {
+  if (!m_audioSource || m_audioSource->IsMusicPlaying()) return;
+  PlayHard();
+}
+
+void MusicManager::PlayHard() {
+  if (!m_audioSource) return;
+  if (LIST_SOUND_TRACK.empty()) {
+    // An authoring fault; drawing from an empty list would read past its end.
+    if (!reportedEmpty_) GetWorld().log.Error("MusicManager: LIST_SOUND_TRACK is empty");
+    reportedEmpty_ = true;
+    return;
+  }
+  const int track = GetWorld().random.Range(0, static_cast<int>(LIST_SOUND_TRACK.size()));
+  m_audioSource->StopMusic();
+  m_audioSource->PlayMusic(LIST_SOUND_TRACK[static_cast<size_t>(track)], loopTrack);
+}
+
+void MusicManager::Stop() {
+  if (m_audioSource) m_audioSource->StopMusic();
+}
+
+MusicManager& CreateMusicManagerObject(engine::World& world) {
+  engine::SceneObject& object = world.CreateObject("MusicManager");
+  auto& manager = object.AddComponent<MusicManager>();
+  for (const char* path : MusicManager::kTrackResources) {
+    if (const engine::AudioClip* clip = world.GetAudio().LoadClip(path)) {
+      manager.LIST_SOUND_TRACK.push_back(clip);
+    } else {
+      world.log.Warning(std::string("MusicManager: no music resource ") + path);
+    }
+  }
+  return manager;
+}

@@ -1,0 +1,193 @@
+// What the frame composition draws, where, and in which order (no SDL involved).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/sprite_renderer.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+class DrawOrder : public testing::Test {
+ protected:
+  DrawOrder()
+      : world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1}),
+        sizes([this](const std::string& path) { return world.resources.FullPath(path, ".svg"); }) {}
+
+  SpriteRenderer& AddSprite(const std::string& name, int order, float z,
+                            SceneObject* parent = nullptr) {
+    SceneObject& object = world.CreateObject(name, parent);
+    object.GetTransform().localPosition = {0.0f, 0.0f, z};
+    return object.AddComponent<SpriteRenderer>(Sprite("sprites/engine_test/marker"), order);
+  }
+
+  std::vector<std::string> PaintedNames() {
+    list.Build(world, sizes);
+    std::vector<std::string> names;
+    for (const DrawItem& item : list.Items())
+      names.push_back(item.source->Object().Name());
+    return names;
+  }
+
+  const DrawItem& Only() {
+    list.Build(world, sizes);
+    EXPECT_EQ(list.Items().size(), 1u);
+    return list.Items().front();
+  }
+
+  World world;
+  SpriteSizes sizes;
+  DrawList list;
+};
+
+TEST_F(DrawOrder, WorldSpritesByOrderThenFartherDepthFirst) {
+  AddSprite("front row", 0, -3.0f);
+  AddSprite("back row", 0, 2.0f);
+  AddSprite("effect", 5, 9.0f);
+  AddSprite("ground", -1, -9.0f);
+  AddSprite("middle A", 0, 0.0f);
+  AddSprite("middle B", 0, 0.0f);  // same order and depth: scene order holds
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"ground", "back row", "middle A", "middle B",
+                                                      "front row", "effect"}));
+}
+
+TEST_F(DrawOrder, DepthAddsUpTheHierarchy) {
+  SpriteRenderer& parent = AddSprite("parent", 0, 1.0f);
+  AddSprite("child", 0, -2.0f, &parent.Object());  // world z -1: in front of z 0
+  AddSprite("loner", 0, 0.0f);
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"parent", "loner", "child"}));
+}
+
+TEST_F(DrawOrder, HiddenThingsAreNotDrawn) {
+  SpriteRenderer& inactive = AddSprite("inactive", 0, 0.0f);
+  inactive.Object().SetActive(false);
+  SpriteRenderer& parent = AddSprite("inactive parent", 0, 0.0f);
+  parent.Object().SetActive(false);
+  AddSprite("under inactive parent", 0, 0.0f, &parent.Object());
+  AddSprite("disabled", 0, 0.0f).SetEnabled(false);
+  AddSprite("missing file", 0, 0.0f).sprite = Sprite("sprites/engine_test/no_such_sprite");
+  AddSprite("no sprite", 0, 0.0f).sprite = Sprite();
+  AddSprite("shown", 0, 0.0f);
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(DrawOrder, CanvasesDrawOverTheWorldBySortingOrderThenHierarchy) {
+  SceneObject& popups = world.CreateObject("popups");
+  popups.AddComponent<Canvas>(200);
+  SceneObject& hud = world.CreateObject("hud");
+  hud.AddComponent<Canvas>(0);
+  auto addImage = [this](const std::string& name, SceneObject& parent) -> SceneObject& {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.AddComponent<Image>();
+    return object;
+  };
+  SceneObject& panel = addImage("popup panel", popups);
+  addImage("popup button", panel);
+  addImage("popup later sibling", popups);
+  addImage("hud bar", hud);
+  AddSprite("zombie", 100, -5.0f);
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"zombie", "hud bar", "popup panel",
+                                                      "popup button", "popup later sibling"}));
+  EXPECT_EQ(list.UiBegin(), 1u);
+
+  panel.GetTransform().SetAsLastSibling();
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"zombie", "hud bar", "popup later sibling",
+                                                      "popup panel", "popup button"}));
+}
+
+// The marker is 216 × 108 SVG units: 2 × 1 world units; at 1920×1080 a unit is 108 pixels.
+TEST_F(DrawOrder, SpritesArePlacedAtTheirPivotAt108UnitsPerWorldUnit) {
+  SpriteRenderer& sprite = AddSprite("marker", 0, 0.0f);
+  sprite.GetTransform().localPosition = {1.0f, 2.0f, 0.0f};
+  const DrawItem& centred = Only();
+  EXPECT_EQ(centred.ToScreen({0.0f, 0.0f}), Vector2(960.0f + 108.0f, 540.0f - 216.0f));
+  EXPECT_EQ(centred.local, (Rect{-108.0f, -54.0f, 216.0f, 108.0f}));
+  EXPECT_EQ(centred.PixelScale(), Vector2(1.0f, 1.0f));
+
+  // A pivot at the bottom-left corner of the drawing (SVG y runs down).
+  sprite.sprite.pivot = Vector2{0.0f, 108.0f};
+  EXPECT_EQ(Only().local, (Rect{0.0f, 0.0f, 216.0f, 108.0f}));
+
+  sprite.sprite.pivot.reset();
+  sprite.size = Vector2{4.0f, 0.5f};
+  EXPECT_EQ(Only().PixelScale(), Vector2(2.0f, 0.5f));
+}
+
+TEST_F(DrawOrder, RotationScaleAndFlipTurnTheLocalAxes) {
+  struct Case {
+    float rotation;
+    Vector2 scale;
+    bool flipX;
+    Vector2 screenOfLocalRight;  // where local (108, 0) lands, relative to the pivot
+  };
+  const Case cases[] = {
+      {0.0f, {1, 1}, false, {108, 0}},
+      {90.0f, {1, 1}, false, {0, -108}},  // counter-clockwise: right turns to up (screen y down)
+      {180.0f, {1, 1}, false, {-108, 0}},
+      {0.0f, {2, 1}, false, {216, 0}},
+      {0.0f, {1, 1}, true, {-108, 0}},
+      {90.0f, {1, 1}, true, {0, 108}},
+  };
+  SpriteRenderer& sprite = AddSprite("marker", 0, 0.0f);
+  for (const Case& c : cases) {
+    sprite.GetTransform().localRotation = c.rotation;
+    sprite.GetTransform().localScale = c.scale;
+    sprite.flipX = c.flipX;
+    Vector2 offset = Only().ToScreen({108.0f, 0.0f}) - Vector2(960.0f, 540.0f);
+    EXPECT_NEAR(offset.x, c.screenOfLocalRight.x, 1e-3f) << c.rotation << " flip " << c.flipX;
+    EXPECT_NEAR(offset.y, c.screenOfLocalRight.y, 1e-3f) << c.rotation << " flip " << c.flipX;
+  }
+}
+
+TEST_F(DrawOrder, UiIsPlacedInReferencePixelsOfTheFittedCanvas) {
+  world.camera.SetScreenSize(1000, 1000);  // picture 1000 × 562.5, bars above and below
+  SceneObject& canvas = world.CreateObject("canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.GetTransform().localPosition = {5.0f, 5.0f, 0.0f};  // a canvas is its own origin
+  SceneObject& corner = world.CreateObject("corner", &canvas);
+  corner.GetTransform().localPosition = {960.0f, 540.0f, 0.0f};
+  corner.AddComponent<Image>().size = {192.0f, 108.0f};
+  const DrawItem& item = Only();
+  Rect viewport = world.camera.Viewport();
+  Vector2 topRight = item.ToScreen({0.0f, 0.0f});
+  EXPECT_NEAR(topRight.x, viewport.x + viewport.w, 1e-3f);
+  EXPECT_NEAR(topRight.y, viewport.y, 1e-3f);
+  EXPECT_NEAR(item.PixelScale().x, 1000.0f / 1920.0f, 1e-5f);
+}
+
+TEST_F(DrawOrder, ButtonTintShowsOnItsGraphic) {
+  SceneObject& canvas = world.CreateObject("canvas");
+  canvas.AddComponent<Canvas>();
+  SceneObject& object = world.CreateObject("button", &canvas);
+  object.AddComponent<Image>().color = Color(1.0f, 0.5f, 1.0f, 1.0f);
+  Button& button = object.AddComponent<Button>();
+  EXPECT_EQ(Only().color, Color(1.0f, 0.5f, 1.0f, 1.0f));
+  button.SetInteractable(false);
+  EXPECT_EQ(Only().color, Color(1.0f, 0.5f, 1.0f, 1.0f) * button.colors.disabled);
+}
+
+TEST(SvgBox, ReadsTheDrawingSize) {
+  struct Case {
+    const char* svg;
+    std::optional<SvgBox> box;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 216 108">)", SvgBox{216, 108}},
+      {R"(<svg width="50" viewBox='-10 -10, 30.5, 20' height="9">)", SvgBox{30.5f, 20}},
+      {R"(<?xml version="1.0"?><svg width="64px" height="32">)", SvgBox{64, 32}},
+      {R"(<svg width="100%" height="100%">)", std::nullopt},
+      {R"(<svg viewBox="0 0 0 10">)", std::nullopt},
+      {R"(<svg>)", std::nullopt},
+      {"not an svg", std::nullopt},
+      {R"(<svg data-viewBox="0 0 5 5" width="3" height="4">)", SvgBox{3, 4}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseSvgBox(c.svg), c.box) << c.svg;
+}
+
+}  // namespace
+}  // namespace engine
