@@ -94,7 +94,9 @@ bool TheUiManager::isShowing() const {
   return false;
 }
 
-bool TheUiManager::isShowing(POP_UP popup) const { return PopupObject(popup).ActiveInHierarchy(); }
+bool TheUiManager::isShowing(POP_UP popup) const {
+  return PopupObject(popup).ActiveInHierarchy();
+}
 
 void TheUiManager::LoadScene(SCENE scene) {
   if (bLoadingScene) return;
@@ -126,7 +128,9 @@ engine::Routine TheUiManager::IeLoadScene(SCENE scene) {
   StopAllRoutines();
 }
 
-void TheUiManager::LoadLink(const std::string& link) { GetWorld().links.OpenUrl(link); }
+void TheUiManager::LoadLink(const std::string& link) {
+  GetWorld().links.OpenUrl(link);
+}
 
 void TheUiManager::ReportEmail() {
   const InfoGame& info = TheDataManager::Instance->GAME_INFO;

@@ -38,12 +38,12 @@ engine::SceneObject& AddLoadingPopup(engine::World& world, engine::SceneObject& 
 }
 
 engine::Template RegisterBlackCamera(engine::World& world) {
-  return world.RegisterTemplate("BlackCamera",
-                                [](engine::World& w, engine::SceneObject* parent) -> auto& {
-                                  engine::SceneObject& camera = w.CreateObject("BlackCamera", parent);
-                                  camera.AddComponent<BlackCamera>();
-                                  return camera;
-                                });
+  return world.RegisterTemplate(
+      "BlackCamera", [](engine::World & w, engine::SceneObject * parent) -> auto& {
+        engine::SceneObject& camera = w.CreateObject("BlackCamera", parent);
+        camera.AddComponent<BlackCamera>();
+        return camera;
+      });
 }
 
 }  // namespace

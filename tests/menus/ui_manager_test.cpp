@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/the_data_manager.h"
@@ -60,12 +61,14 @@ class UiManagerTest : public ::testing::Test {
 
 TEST_F(UiManagerTest, RegistryHoldsTheTwelvePopupsInOrderWithTheirComponents) {
   ASSERT_EQ(ui().iTotalPopup, 12);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(static_cast<int>(ui().LIST_POP_UP[i].ePopup), i);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(static_cast<int>(ui().LIST_POP_UP[i].ePopup), i);
   EXPECT_NE(ui().PopupObject(POP_UP::setting).GetComponent<Setting>(), nullptr);
   EXPECT_NE(ui().PopupObject(POP_UP::loading).GetComponent<Loading>(), nullptr);
   EXPECT_NE(ui().PopupObject(POP_UP::reward).GetComponent<VictoryReward>(), nullptr);
   EXPECT_NE(ui().PopupObject(POP_UP::check_in).GetComponent<CheckIn>(), nullptr);
-  for (int i = 0; i < 12; ++i) EXPECT_FALSE(Active(static_cast<POP_UP>(i)));
+  for (int i = 0; i < 12; ++i)
+    EXPECT_FALSE(Active(static_cast<POP_UP>(i)));
 }
 
 TEST_F(UiManagerTest, BattlePopupsAreRefusedOutsideTheBattle) {
@@ -198,8 +201,9 @@ TEST_F(UiManagerTest, BugReportMailIsComposedWithoutEscaping) {
   ui().ReportEmail();
   ASSERT_FALSE(world().links.Opened().empty());
   const InfoGame& info = TheDataManager::Instance->GAME_INFO;
-  EXPECT_EQ(world().links.Opened().back(), "mailto:" + info.strEmailReport + "?subject=" +
-                                               info.NAME_GAME + ": Bug Report&body=Hi Halvex, \n ...");
+  EXPECT_EQ(world().links.Opened().back(), "mailto:" + info.strEmailReport +
+                                               "?subject=" + info.NAME_GAME +
+                                               ": Bug Report&body=Hi Halvex, \n ...");
   ui().LoadLink("https://holdline.example/a b");
   EXPECT_EQ(world().links.Opened().back(), "https://holdline.example/a b");
 }
@@ -235,13 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, ViewportTest,
     ::testing::Values(ViewportCase{1920, 1080, {0.0f, 0.0f, 1.0f, 1.0f}, false},
                       ViewportCase{2000, 1000, {(1.0f - kWide) * 0.5f, 0.0f, kWide, 1.0f}, true},
-                      ViewportCase{1024, 768, {0.0f, (1.0f - kTall) * 0.5f, 1.0f, kTall}, true}));
+                      ViewportCase{1024, 768, {0.0f, (1.0f - kTall) * 0.5f, 1.0f, kTall}, true}),
+    [](const ::testing::TestParamInfo<ViewportCase>& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 class MenuTest : public UiManagerTest {
  protected:
-  MainCode_Menu& menu() {
-    return *world().Find("MainCode_Menu")->GetComponent<MainCode_Menu>();
-  }
+  MainCode_Menu& menu() { return *world().Find("MainCode_Menu")->GetComponent<MainCode_Menu>(); }
 };
 
 TEST_F(MenuTest, LogoAppearsOnTheFrameTheBarFills) {
@@ -251,7 +256,8 @@ TEST_F(MenuTest, LogoAppearsOnTheFrameTheBarFills) {
     EXPECT_FALSE(menu().objLogoGame->ActiveSelf());
     EXPECT_FLOAT_EQ(menu().imaLoadingRender->fillAmount, menu().fCountTime / 5.0f);
   }
-  while (!menu().objLogoGame->ActiveSelf()) harness.StepFrames(1);
+  while (!menu().objLogoGame->ActiveSelf())
+    harness.StepFrames(1);
   EXPECT_GE(menu().fCountTime, 5.0f);
   EXPECT_LT(menu().fCountTime, 5.0f + 2.0f / 60.0f);
   EXPECT_FLOAT_EQ(menu().imaLoadingRender->fillAmount, menu().fCountTime / 5.0f);
