@@ -1,15 +1,20 @@
-// holdline: the game, and (later) its command-line tools.
+// holdline: the game, and its command-line tools.
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/sample_scene.h"
+#include "core/authored_data.h"
+#include "core/save_command.h"
+#include "core/vocabulary.h"
 #include "engine/command_line.h"
+#include "engine/data_dir.h"
 #include "engine/game_loop.h"
 #include "engine/world.h"
+#include "menus/holdline_game.h"
 
 namespace {
 
@@ -22,8 +27,20 @@ struct Subcommand {
   int (*run)(const engine::CommandLine& line, std::span<const std::string> words);
 };
 
+int RunSave(const engine::CommandLine& line, std::span<const std::string> words) {
+  const std::vector<std::string> args(words.begin(), words.end());
+  return RunSaveCommand(args, engine::ResolveDataDirectory(line.dataDir).string(), std::cout,
+                        std::cerr);
+}
+
 const std::vector<Subcommand>& Subcommands() {
-  static const std::vector<Subcommand> subcommands = {};
+  static const std::vector<Subcommand> subcommands = {
+      {{"save show|check|path",
+        "print the decrypted save file, check that it reads (status 0, or 1 with the reason), "
+        "or print its path"},
+       "save",
+       RunSave},
+  };
   return subcommands;
 }
 
@@ -44,17 +61,37 @@ std::uint32_t SeedFromClock() {
   return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-int PlayGame(const engine::CommandLine& line) {
+// The development start the options ask for; a difficulty that is not one of the game's names
+// is a usage error.
+bool ReadStart(const engine::CommandLine& line, HoldlineStart& start, std::string& problem) {
+  start.scene = line.scene;
+  start.level = line.level;
+  start.debugMode = line.debugMode;
+  if (!line.difficulty.empty()) {
+    TheEnumManager::DIFFICUFT difficulty;
+    if (!TryParse(line.difficulty, difficulty)) {
+      problem = "--difficulty is easy, normal or nightmare, not \"" + line.difficulty + "\".";
+      return false;
+    }
+    start.difficulty = difficulty;
+  }
+  return true;
+}
+
+int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   engine::GameOptions options;
   options.windowWidth = line.windowWidth;
   options.windowHeight = line.windowHeight;
   options.fullscreen = line.fullscreen;
   options.dataDir = line.dataDir;
   options.seed = line.seed.value_or(SeedFromClock());
-  return engine::RunGame(options, [](engine::World& world) {
-    app::RegisterSampleScene(world);
-    world.LoadScene(app::kSampleSceneName);
-  });
+  try {
+    return engine::RunGame(options,
+                           [&start](engine::World& world) { StartHoldline(world, start); });
+  } catch (const AuthoredDataError& error) {
+    std::fprintf(stderr, "holdline: the game's data is broken: %s\n", error.what());
+    return 1;
+  }
 }
 
 }  // namespace
@@ -68,7 +105,12 @@ int main(int argc, char** argv) {
     std::fputs(engine::Usage("holdline", Summaries()).c_str(), stdout);
     return 0;
   }
-  if (line.command.empty()) return PlayGame(line);
+  if (line.command.empty()) {
+    HoldlineStart start;
+    std::string problem;
+    if (!ReadStart(line, start, problem)) return UsageError(problem);
+    return PlayGame(line, start);
+  }
   for (const Subcommand& subcommand : Subcommands()) {
     if (subcommand.name == line.command.front()) {
       return subcommand.run(line, std::span(line.command).subspan(1));

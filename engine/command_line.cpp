@@ -42,6 +42,27 @@ std::string ApplyDataDir(CommandLine& line, std::string_view value) {
   return "";
 }
 
+std::string ApplyScene(CommandLine& line, std::string_view value) {
+  if (value.empty()) return "--scene needs a scene name.";
+  line.scene = value;
+  return "";
+}
+
+std::string ApplyLevel(CommandLine& line, std::string_view value) {
+  long long level = 0;
+  if (!ParseInt(value, level) || level < 1 || level > 9999) {
+    return "--level needs a level number from 1, not \"" + std::string(value) + "\".";
+  }
+  line.level = int(level);
+  return "";
+}
+
+std::string ApplyDifficulty(CommandLine& line, std::string_view value) {
+  if (value.empty()) return "--difficulty needs a difficulty name.";
+  line.difficulty = value;
+  return "";
+}
+
 const CommandLineOption* FindOption(std::string_view name) {
   for (const CommandLineOption& option : CommandLineOptions()) {
     if (option.name == name) return &option;
@@ -59,6 +80,15 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--fullscreen", "", "start in full screen (F11 switches)",
        [](CommandLine& line, std::string_view) {
          line.fullscreen = true;
+         return std::string();
+       }},
+      {"--scene", "NAME", "start in the scene NAME (Menu, Gameplay, ...)", ApplyScene},
+      {"--level", "N", "set the player's current level to N (from 1) first", ApplyLevel},
+      {"--difficulty", "D", "set the player's difficulty first (easy, normal, nightmare)",
+       ApplyDifficulty},
+      {"--debug-mode", "", "run in the test mode (results are not recorded)",
+       [](CommandLine& line, std::string_view) {
+         line.debugMode = true;
          return std::string();
        }},
       {"--help", "", "show this help and quit",

@@ -18,6 +18,11 @@ struct CommandLine {
   int windowHeight = 720;
   bool fullscreen = false;  // --fullscreen
   bool help = false;        // --help
+  // Development starts: a scene, a level (from 1), a difficulty name and the debug mode.
+  std::string scene;         // --scene NAME
+  std::optional<int> level;  // --level N
+  std::string difficulty;    // --difficulty D
+  bool debugMode = false;    // --debug-mode
   // The words that are not options: a subcommand and its arguments ("save", "show"); empty
   // when the game itself is to run.
   std::vector<std::string> command;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,8 @@ struct ViewportCase {
   engine::Rect expected;
   bool blackCamera;
 };
+
+void PrintTo(const ViewportCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class ViewportTest : public UiManagerTest, public ::testing::WithParamInterface<ViewportCase> {};
 
