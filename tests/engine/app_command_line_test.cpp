@@ -36,6 +36,16 @@ TEST(CommandLineParse, ReadsEveryOptionInBothSpellings) {
   EXPECT_TRUE(parsed.values.help);
 }
 
+TEST(CommandLineParse, ReadsTheDevelopmentStart) {
+  ParsedCommandLine parsed =
+      Parse({"--scene", "Gameplay", "--level=5", "--difficulty", "nightmare", "--debug-mode"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.values.scene, "Gameplay");
+  EXPECT_EQ(parsed.values.level, 5);
+  EXPECT_EQ(parsed.values.difficulty, "nightmare");
+  EXPECT_TRUE(parsed.values.debugMode);
+}
+
 TEST(CommandLineParse, SubcommandWordsAreKeptInOrderAmongOptions) {
   ParsedCommandLine parsed = Parse({"save", "--seed", "3", "show", "--", "--not-an-option"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
@@ -62,6 +72,8 @@ TEST(CommandLineParse, RefusesWhatItDoesNotUnderstand) {
       {{"--window=800x"}, "--window needs a size like 1280x720, not \"800x\"."},
       {{"--data-dir="}, "--data-dir needs a folder."},
       {{"--fullscreen=yes"}, "--fullscreen takes no value."},
+      {{"--level", "0"}, "--level needs a level number from 1, not \"0\"."},
+      {{"--scene="}, "--scene needs a scene name."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();

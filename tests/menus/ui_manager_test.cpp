@@ -215,7 +215,9 @@ struct ViewportCase {
   bool blackCamera;
 };
 
-void PrintTo(const ViewportCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const ViewportCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
 
 class ViewportTest : public UiManagerTest, public ::testing::WithParamInterface<ViewportCase> {};
 
@@ -274,6 +276,30 @@ TEST_F(MenuTest, PlayClicksAndLeadsToTheLevelMap) {
   EXPECT_EQ(ui().CURRENT_SCENE, SCENE::LevelSelection);
   harness.StepSeconds(1.0f);
   EXPECT_NE(world().Find("LevelSelection"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DevelopmentStartTest, SetsThePlayerAndGoesToTheAskedForScene) {
+  holdline_test::Harness harness;
+  HoldlineStart start;
+  start.scene = "LevelSelection";
+  start.level = 5;
+  start.difficulty = TheEnumManager::DIFFICUFT::normal;
+  start.debugMode = true;
+  StartHoldline(harness.World(), start);
+  harness.World().RegisterScene("LevelSelection",
+                                [](engine::World& w) { w.CreateObject("LevelSelection"); });
+  harness.StepFrames(4);
+  const TheDataManager& data = *TheDataManager::Instance;
+  EXPECT_EQ(data.THE_DATA_PLAYER.iCurrentLevel, 4);
+  EXPECT_EQ(data.THE_DATA_PLAYER.CURRENT_DIFFICUFT, TheEnumManager::DIFFICUFT::normal);
+  EXPECT_EQ(data.eMode, TheDataManager::MODE::Debug);
+  EXPECT_EQ(harness.World().ActiveSceneName(), "LevelSelection");
+  EXPECT_EQ(TheUiManager::Instance->CURRENT_SCENE, TheUiManager::SCENE::LevelSelection);
+  EXPECT_EQ(harness.World().Find("DevelopmentStart"), nullptr);
 }
 
 }  // namespace
