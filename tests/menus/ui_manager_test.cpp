@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -267,6 +268,11 @@ TEST_F(MenuTest, LogoAppearsOnTheFrameTheBarFills) {
   EXPECT_LT(menu().fCountTime, 5.0f + 2.0f / 60.0f);
   EXPECT_FLOAT_EQ(menu().imaLoadingRender->fillAmount, menu().fCountTime / 5.0f);
   EXPECT_FALSE(menu().objLoadingPopup->ActiveSelf());
+}
+
+TEST_F(MenuTest, MusicPlaysAndAFreshDataFolderGetsASaveFile) {
+  EXPECT_TRUE(world().GetAudio().IsMusicPlaying());
+  EXPECT_TRUE(std::filesystem::exists(harness.DataDir() / "PlayerData.xml"));
 }
 
 TEST_F(MenuTest, PlayClicksAndLeadsToTheLevelMap) {
