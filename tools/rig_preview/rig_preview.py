@@ -3,7 +3,8 @@
 
   rig_preview.py compose ASSETS KIND [--hat H] [--weapon W] [--shield S] -o OUT.svg
   rig_preview.py sheet ASSETS -o OUT.svg       every kind side by side, in a few item sets
-  rig_preview.py check ASSETS                  validate rigs, items and the SVG subset
+  rig_preview.py check ASSETS                  validate rigs, items and the SVG subset (the
+                                               zombies and the battle's soldier, flyers, bosses)
 
 ASSETS is the assets folder (the one holding sprites/). Python 3 standard library only.
 """
@@ -21,6 +22,14 @@ KINDS = ["zombie_1", "zombie_2", "zombie_3", "zombie_4", "zombie_5", "zombie_6",
          "spdier_blue", "spider_yellow"]
 HUMANOIDS = KINDS[:6]
 SLOTS = ("hat", "weapon", "shield")
+# Characters drawn for the battle itself, by the folder of their rig under sprites/.
+BATTLE_RIGS = {"soldier": "battle/soldier", "ruoi": "battle/flying/ruoi",
+               "muoi": "battle/flying/muoi", "boss_mug": "battle/bosses/boss_mug",
+               "boss_soldier": "battle/bosses/boss_soldier", "boss_frog": "battle/bosses/boss_frog"}
+ZOMBIE_POINTS = ("center", "freeze", "hp_bar")
+# What each battle character must offer the game: its slots, its points, the anchors it shoots from.
+BATTLE_NEEDS = {"soldier": {"slots": ("gun",), "points": ("center", "throw"), "anchors": ()}}
+SHOOTER_NEEDS = {"slots": (), "points": ZOMBIE_POINTS, "anchors": ("muzzle",)}
 
 
 def load_json(path):
@@ -93,7 +102,14 @@ def document(width, height, body, background="#6b7a5a"):
 
 
 def rig_of(assets, kind):
-    return load_json(os.path.join(assets, "sprites", "zombies", kind, "rig.json"))
+    folder = BATTLE_RIGS.get(kind, "zombies/" + kind)
+    return load_json(os.path.join(assets, "sprites", *folder.split("/"), "rig.json"))
+
+
+def needs_of(kind):
+    if kind in BATTLE_RIGS:
+        return BATTLE_NEEDS.get(kind, SHOOTER_NEEDS)
+    return {"slots": SLOTS if kind in HUMANOIDS else (), "points": ZOMBIE_POINTS, "anchors": ()}
 
 
 def cmd_compose(args):
@@ -168,6 +184,7 @@ def rig_problems(assets, kind):
     except (OSError, json.JSONDecodeError) as e:
         return [f"{where}: {e}"]
     problems = []
+    needs = needs_of(kind)
     parts = rig.get("parts", [])
     names = [p.get("name") for p in parts]
     by_name = {p.get("name"): p for p in parts}
@@ -179,7 +196,7 @@ def rig_problems(assets, kind):
             problems.append(f"{where}: {name} has unknown parent {parent}")
             continue
         if part.get("slot"):
-            if part["slot"] not in SLOTS:
+            if part["slot"] not in SLOTS + needs["slots"]:
                 problems.append(f"{where}: {name} has unknown slot {part['slot']}")
             elif part["slot"] not in by_name.get(parent, {}).get("anchors", {}):
                 problems.append(f"{where}: slot {name} has no anchor on {parent}")
@@ -202,11 +219,15 @@ def rig_problems(assets, kind):
         if current in chain:
             problems.append(f"{where}: {name} is its own ancestor")
     slots = {p["slot"] for p in parts if p.get("slot")}
-    if kind in HUMANOIDS and slots != set(SLOTS):
-        problems.append(f"{where}: a humanoid needs slots {', '.join(SLOTS)}")
-    for point in ("center", "freeze", "hp_bar"):
+    if slots != set(needs["slots"]):
+        problems.append(f"{where}: needs slots {', '.join(needs['slots']) or 'none'}")
+    for point in needs["points"]:
         if point not in rig.get("points", {}):
             problems.append(f"{where}: point {point} is missing")
+    anchors = {a for p in parts for a in p.get("anchors", {})}
+    for anchor in needs["anchors"]:
+        if anchor not in anchors:
+            problems.append(f"{where}: no part has the anchor {anchor}")
     return problems
 
 
@@ -230,12 +251,14 @@ def item_problems(assets):
 
 def all_problems(assets):
     problems = item_problems(assets)
-    for kind in KINDS:
+    for kind in KINDS + list(BATTLE_RIGS):
         problems += rig_problems(assets, kind)
-    for folder, _, files in os.walk(os.path.join(assets, "sprites", "zombies")):
-        for name in sorted(files):
-            if name.endswith(".svg"):
-                problems += svg_problems(os.path.join(folder, name))
+    folders = ["zombies"] + list(BATTLE_RIGS.values())
+    for top in folders:
+        for folder, _, files in os.walk(os.path.join(assets, "sprites", *top.split("/"))):
+            for name in sorted(files):
+                if name.endswith(".svg"):
+                    problems += svg_problems(os.path.join(folder, name))
     return problems
 
 
@@ -243,7 +266,7 @@ def cmd_check(args):
     problems = all_problems(args.assets)
     for p in problems:
         print(p)
-    print(f"{len(problems)} problem(s)" if problems else "zombie art is consistent")
+    print(f"{len(problems)} problem(s)" if problems else "character art is consistent")
     return 1 if problems else 0
 
 
