@@ -68,7 +68,10 @@ def check(root, files):
             problems.append(f"{rel}: missing")
         elif open(path).read() != text:
             problems.append(f"{rel}: differs from the generator's drawing")
-    for folder, _, names in os.walk(root):
+    # Only the folders this generator draws: other art lives beside them.
+    own_folders = sorted({rel.split(os.sep)[0] for rel in files if os.sep in rel})
+    for folder, _, names in (entry for own in own_folders
+                             for entry in os.walk(os.path.join(root, own))):
         for name in names:
             rel = os.path.relpath(os.path.join(folder, name), root)
             if name.endswith(".svg") and rel not in files:

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Draws the soldier, the guns in hand, projectiles, thrown supports, flying zombies and bosses.
+
+  make_arms_art.py write <assets>     writes the SVGs, the rigs and sprites/battle/arms.json
+  make_arms_art.py check <assets>     fails if those files differ from what this script draws,
+                                      or if a stray SVG lies in the folders it owns
+  make_arms_art.py preview <assets> <out.svg>
+                                      one picture of the soldier with every gun, the flyers,
+                                      the bosses and the single sprites, for a look
+
+Edit the drawing code and re-run `write`; do not hand-edit the SVGs. Python 3 standard library.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "rig_preview"))
+
+import armskit  # noqa: E402
+import bosses  # noqa: E402
+import flying  # noqa: E402
+import guns  # noqa: E402
+import projectiles  # noqa: E402
+import soldier  # noqa: E402
+import supports  # noqa: E402
+
+# The folders under sprites/battle that this script owns, and nothing else.
+FOLDERS = ["soldier", "guns", "projectiles", "supports", "flying", "bosses"]
+MANIFEST = "arms.json"
+
+
+def rigs():
+    return [soldier.rig()] + flying.rigs() + bosses.rigs()
+
+
+def single_sprites():
+    return guns.sprites() + projectiles.sprites() + supports.sprites()
+
+
+def drawn_files():
+    """Every file this script owns, relative to sprites/battle: path -> text."""
+    files = {}
+    for rig in rigs():
+        for rel, text in rig.files().items():
+            files[os.path.relpath(rel, "battle")] = text
+    sprites = single_sprites()
+    for sprite in sprites:
+        files[sprite.rel + ".svg"] = sprite.part.svg()
+    files[MANIFEST] = armskit.manifest_text(sprites)
+    return files
+
+
+def write(root, files):
+    for rel, text in files.items():
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    print(f"wrote {len(files)} files under {root}")
+    return 0
+
+
+def problems_against(root, files):
+    problems = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(root, rel)
+        if not os.path.exists(path):
+            problems.append(f"{rel}: missing")
+        else:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != text:
+                    problems.append(f"{rel}: differs from the generator's drawing")
+    for folder in FOLDERS:
+        for where, _, names in os.walk(os.path.join(root, folder)):
+            for name in sorted(names):
+                rel = os.path.relpath(os.path.join(where, name), root)
+                if name.endswith((".svg", ".json")) and rel not in files:
+                    problems.append(f"{rel}: not drawn by the generator")
+    return problems
+
+
+def check(root, files):
+    problems = problems_against(root, files)
+    for problem in problems:
+        print(problem)
+    print(f"{len(files)} files compared, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+def preview(assets, out):
+    import preview_sheet  # noqa: E402  (only the preview needs the rig composer)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(preview_sheet.sheet(assets))
+    print(f"wrote {out}")
+    return 0
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "preview":
+        return preview(argv[2], argv[3])
+    if len(argv) != 3 or argv[1] not in ("write", "check"):
+        print(__doc__)
+        return 2
+    root = os.path.join(argv[2], "sprites", "battle")
+    return (write if argv[1] == "write" else check)(root, drawn_files())
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
