@@ -223,6 +223,9 @@ InfoGame ReadInfoGame(const DataReader& r) {
   info.strNetA_Id_VideoReward = r.Text("strNetA_Id_VideoReward");
   info.strTestDevicesId = r.Text("strTestDevicesId");
   info.strNetB_Android = r.Text("strNetB_Android");
+  info.bShowNetAAds = r.Bool("bShowNetAAds");
+  info.bShowNetBAds = r.Bool("bShowNetBAds");
+  info.bTestAdsNetA = r.Bool("bTestAdsNetA");
   return info;
 }
 

@@ -229,6 +229,17 @@ class LevelData {
   Zombie* GetZombie(TheEnumManager::ZOMBIE zombie);
 };
 
+// What granting a reward reaches. The reward popup fills it from the running game's managers.
+struct RewardGrant {
+  ThePlayerData& player;
+  std::function<void()> savePlayerFile;
+  std::function<void()> playPurchaseSound;
+  // Victory gems only: the defence left when the battle was won (current ÷ total points) and
+  // whether the doubling video was watched.
+  float defenseLeftFraction = 0.0f;
+  bool bX2Gem = false;
+};
+
 class RewardData {
  public:
   static constexpr int kMinimumVictoryGem = 10;
@@ -241,6 +252,9 @@ class RewardData {
   // Victory gems for a battle that ended with `defenseLeftFraction` (current ÷ total defence
   // points) of the defence standing; never fewer than 10.
   int GetVictoryGem(float defenseLeftFraction) const;
+
+  // Grants the reward to the player and saves the player file (core/reward_granting.cpp).
+  void GetReward(const RewardGrant& grant) const;
 };
 
 struct PriceUnitConfig {
@@ -261,6 +275,10 @@ struct InfoGame {
       strNetA_Id_VideoReward;
   std::string strTestDevicesId;
   std::string strNetB_Android;
+  // Which ad networks are used, and whether network A's requests come from the test device.
+  bool bShowNetAAds = false;
+  bool bShowNetBAds = false;
+  bool bTestAdsNetA = false;
 
   std::string strLinkLike() const { return kStoreLinkPrefix + strBundleId; }
 };

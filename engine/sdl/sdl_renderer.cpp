@@ -21,10 +21,37 @@ float QuantisedScale(float scale) {
   return std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3f) / kStepsPerOctave);
 }
 
-// SDL's software renderer maps textures wider than about 2000 pixels onto triangles wrongly, so
-// screenshots keep their rasters smaller (a big background is then slightly magnified).
+// Rasters stay within what any renderer holds; a larger sprite is drawn magnified.
 constexpr int kMaxRasterSide = 4096;
-constexpr int kMaxSoftwareRasterSide = 1024;
+
+int MaxRasterSide(const SDL_RendererInfo& info) {
+  int side = kMaxRasterSide;
+  if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+  if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+  return side;
+}
+
+// SDL's software triangle blitter interpolates texels in 32-bit integers: a triangle's doubled
+// area (in half pixels, so four times the pixel figure) times a texel coordinate must stay below
+// 2^31, or it reads the texture at wild addresses (a garbled picture or a crash). This budget for
+// doubled pixel area × texels keeps a margin of four.
+constexpr double kSoftwareTriangleBudget = double(1 << 27);
+
+double DoubledArea(const SDL_Vertex* t) {
+  double ax = t[1].position.x - t[0].position.x, ay = t[1].position.y - t[0].position.y;
+  double bx = t[2].position.x - t[0].position.x, by = t[2].position.y - t[0].position.y;
+  return std::fabs(ax * by - ay * bx);
+}
+
+// The largest texel coordinate a triangle reads from a texture of `size` pixels.
+double TexelReach(const SDL_Vertex* t, SDL_Point size) {
+  double reach = 1.0;
+  for (int i = 0; i < 3; ++i) {
+    reach = std::max({reach, std::fabs(double(t[i].tex_coord.x)) * size.x,
+                      std::fabs(double(t[i].tex_coord.y)) * size.y});
+  }
+  return reach;
+}
 
 TextCache::LineAlign LineAlignOf(TextAnchor anchor) {
   switch (anchor) {
@@ -92,6 +119,24 @@ void ClipPolygon(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& scra
   polygon.swap(scratch);
 }
 
+// Halves a triangle across its longest side: two triangles of half the area, same winding.
+void Bisect(const SDL_Vertex* t, SDL_Vertex* first, SDL_Vertex* second) {
+  auto lengthSquared = [t](int i) {
+    const SDL_FPoint &a = t[i].position, &b = t[(i + 1) % 3].position;
+    return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+  };
+  int longest = 0;
+  for (int i = 1; i < 3; ++i) {
+    if (lengthSquared(i) > lengthSquared(longest)) longest = i;
+  }
+  const SDL_Vertex& a = t[longest];
+  const SDL_Vertex& b = t[(longest + 1) % 3];
+  const SDL_Vertex& opposite = t[(longest + 2) % 3];
+  SDL_Vertex middle = Mix(a, b, 0.5f);
+  first[0] = a, first[1] = middle, first[2] = opposite;
+  second[0] = middle, second[1] = b, second[2] = opposite;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
@@ -101,8 +146,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
       sprites_(renderer),
       texts_(renderer, resources.FullPath("fonts/DejaVuSans.ttf"),
              resources.FullPath("fonts/DejaVuSans-Bold.ttf")) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  SDL_RendererInfo info{};  // stays empty, so without limits, when the query fails
+  SDL_GetRendererInfo(renderer, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  maxRasterSide_ = MaxRasterSide(info);
 }
 
 void SdlRenderer::Draw(World& world) {
@@ -180,9 +227,31 @@ void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const
     return;
   }
   // SDL's software renderer turns pairs of triangles that form a rectangle into a plain copy,
-  // which loses a texture turned by a quarter; one triangle at a time keeps the mapping.
+  // which loses a texture turned by a quarter; one triangle at a time keeps the mapping, and a
+  // big one goes in pieces its integer texel arithmetic copes with.
+  SDL_Point textureSize{0, 0};
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.x, &textureSize.y);
   for (std::size_t i = 0; i < clipped_.size(); i += 3) {
-    SDL_RenderGeometry(renderer_, texture, &clipped_[i], 3, nullptr, 0);
+    SubmitSoftwareTriangle(texture, textureSize, &clipped_[i]);
+  }
+}
+
+void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point textureSize,
+                                         const SDL_Vertex* triangle) {
+  pieces_.assign(triangle, triangle + 3);
+  while (!pieces_.empty()) {
+    SDL_Vertex piece[3];
+    std::copy(pieces_.end() - 3, pieces_.end(), piece);
+    pieces_.resize(pieces_.size() - 3);
+    // Untextured triangles are filled without texel arithmetic and never need cutting; a piece
+    // of about a pixel (or with no sensible area at all) is drawn as it is, so cutting ends.
+    double area = DoubledArea(piece);
+    if (texture && area > 2.0 && area * TexelReach(piece, textureSize) > kSoftwareTriangleBudget) {
+      pieces_.resize(pieces_.size() + 6);
+      Bisect(piece, &pieces_[pieces_.size() - 6], &pieces_[pieces_.size() - 3]);
+      continue;
+    }
+    SDL_RenderGeometry(renderer_, texture, piece, 3, nullptr, 0);
   }
 }
 
@@ -210,10 +279,13 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
   float needed =
       std::max(item.local.w * pixelScale.x / box->width, item.local.h * pixelScale.y / box->height);
   if (needed <= 0.0f) return;
-  float maxSide = float(software_ ? kMaxSoftwareRasterSide : kMaxRasterSide);
-  float scale = std::min(QuantisedScale(needed), maxSide / std::max(box->width, box->height));
-  int width = std::max(1, static_cast<int>(std::ceil(box->width * scale)));
-  int height = std::max(1, static_cast<int>(std::ceil(box->height * scale)));
+  float scale =
+      std::min(QuantisedScale(needed), float(maxRasterSide_) / std::max(box->width, box->height));
+  // Clamped as well: rounding up must not push a raster past what the renderer's textures hold.
+  auto pixels = [this](float side) {
+    return std::clamp(static_cast<int>(std::ceil(side)), 1, maxRasterSide_);
+  };
+  int width = pixels(box->width * scale), height = pixels(box->height * scale);
   std::filesystem::path file = sizes_.File(item.sprite->path);
   SDL_Texture* texture = sprites_.Get(file, width, height);
   if (!texture) return;

@@ -40,6 +40,8 @@ class SdlRenderer : public Renderer {
   void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Color color);
   void SetClip(const engine::DrawItem& item);
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
+  void SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point textureSize,
+                              const SDL_Vertex* triangle);
 
   SDL_Renderer* renderer_;
   const Resources& resources_;
@@ -52,7 +54,8 @@ class SdlRenderer : public Renderer {
   std::vector<int> indices_;
   Rect clip_;
   bool software_ = false;
-  std::vector<SDL_Vertex> polygon_, scratch_, clipped_;
+  int maxRasterSide_ = 0;  // the largest raster side the renderer's textures hold
+  std::vector<SDL_Vertex> polygon_, scratch_, clipped_, pieces_;
 };
 
 }  // namespace engine::sdl
