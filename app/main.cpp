@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/simulation.h"
 #include "core/authored_data.h"
 #include "core/save_command.h"
 #include "core/vocabulary.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr std::string_view kSimulate = "simulate";
 
 // A subcommand: `holdline <name> ...`. Each row dispatches the words after its name.
 struct Subcommand {
@@ -33,6 +35,20 @@ int RunSave(const engine::CommandLine& line, std::span<const std::string> words)
                         std::cerr);
 }
 
+// The battle the simulation asks for, started as the game starts it.
+void StartSimulatedBattle(engine::World& world, const SimulationOptions& options) {
+  HoldlineStart start;
+  start.scene = "Gameplay";
+  start.level = options.level;
+  start.difficulty = options.difficulty;
+  StartHoldline(world, start);
+}
+
+// Takes its own options, so it is dispatched before the common parser sees them.
+int RunSimulate(std::span<const std::string> words) {
+  return RunSimulateCommand(words, std::cout, std::cerr, StartSimulatedBattle);
+}
+
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> subcommands = {
       {{"save show|check|path",
@@ -40,6 +56,13 @@ const std::vector<Subcommand>& Subcommands() {
         "or print its path"},
        "save",
        RunSave},
+      {{"simulate [--level N] [--difficulty D] [--seed S] [--data-dir DIR] [--max-seconds T] "
+        "[--gear start|full]",
+        "play one battle headless with a bot and print its outcome as one JSON line"},
+       kSimulate,
+       [](const engine::CommandLine&, std::span<const std::string> words) {
+         return RunSimulate(words);
+       }},
   };
   return subcommands;
 }
@@ -98,6 +121,7 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == kSimulate) return RunSimulate(std::span(args).subspan(1));
   engine::ParsedCommandLine parsed = engine::ParseCommandLine(args);
   if (!parsed.ok()) return UsageError(parsed.error);
   const engine::CommandLine& line = parsed.values;

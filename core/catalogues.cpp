@@ -7,9 +7,6 @@
 
 namespace {
 
-template <class E>
-using KeyOf = E (*)(const DataReader&);
-
 // Every value of E appears exactly once among the records of list `key`.
 template <NamedEnum E, class Record, class GetKey>
 void RequireOnePerKey(const DataReader& file, const char* key, const std::vector<Record>& records,
@@ -29,6 +26,15 @@ std::vector<Record> ReadList(const DataReader& file, const char* key, ReadOne re
   std::vector<Record> records;
   for (const DataReader& item : file.List(key))
     records.push_back(readOne(item));
+  return records;
+}
+
+// A catalogue list: one record for every value of E, found by `getKey`.
+template <NamedEnum E, class Record, class ReadOne, class GetKey>
+std::vector<Record> ReadCatalogueList(const DataReader& file, const char* key, ReadOne readOne,
+                                      GetKey getKey) {
+  std::vector<Record> records = ReadList<Record>(file, key, readOne);
+  RequireOnePerKey<E>(file, key, records, getKey);
   return records;
 }
 
@@ -160,48 +166,36 @@ LevelData::Zombie ReadLevelZombie(const DataReader& r) {
 }  // namespace
 
 std::vector<GunData> ReadGuns(const DataReader& file) {
-  auto guns = ReadList<GunData>(file, "LIST_WEAPON", ReadGun);
-  RequireOnePerKey<TheEnumManager::WEAPON>(
-      file, "LIST_WEAPON", guns, [](const GunData& g) { return g.ORIGINAL_DATA.eWeapon; });
-  return guns;
+  return ReadCatalogueList<TheEnumManager::WEAPON, GunData>(
+      file, "LIST_WEAPON", ReadGun, [](const GunData& g) { return g.ORIGINAL_DATA.eWeapon; });
 }
 
 std::vector<DefenseData> ReadDefenses(const DataReader& file) {
-  auto defenses = ReadList<DefenseData>(file, "LIST_DEFENSE", ReadDefense);
-  RequireOnePerKey<TheEnumManager::DEFENSE>(
-      file, "LIST_DEFENSE", defenses,
+  return ReadCatalogueList<TheEnumManager::DEFENSE, DefenseData>(
+      file, "LIST_DEFENSE", ReadDefense,
       [](const DefenseData& d) { return d.ORIGINAL_DATA.eDefense; });
-  return defenses;
 }
 
 std::vector<SupportData> ReadSupports(const DataReader& file) {
-  auto supports = ReadList<SupportData>(file, "LIST_SUPPORT", ReadSupport);
-  RequireOnePerKey<TheEnumManager::SUPPORT>(
-      file, "LIST_SUPPORT", supports,
+  return ReadCatalogueList<TheEnumManager::SUPPORT, SupportData>(
+      file, "LIST_SUPPORT", ReadSupport,
       [](const SupportData& s) { return s.ORIGINAL_DATA._support; });
-  return supports;
 }
 
 std::vector<UpgradeData> ReadUpgrades(const DataReader& file) {
-  auto upgrades = ReadList<UpgradeData>(file, "LIST_UPGRADE_IN_GAME", ReadUpgrade);
-  RequireOnePerKey<TheEnumManager::KIND_OF_UPGRADE>(
-      file, "LIST_UPGRADE_IN_GAME", upgrades,
+  return ReadCatalogueList<TheEnumManager::KIND_OF_UPGRADE, UpgradeData>(
+      file, "LIST_UPGRADE_IN_GAME", ReadUpgrade,
       [](const UpgradeData& u) { return u.ORIGINAL_DATA.eUpgrade; });
-  return upgrades;
 }
 
 std::vector<ZombieData> ReadZombies(const DataReader& file) {
-  auto zombies = ReadList<ZombieData>(file, "LIST_ZOMBIE", ReadZombie);
-  RequireOnePerKey<TheEnumManager::ZOMBIE>(file, "LIST_ZOMBIE", zombies,
-                                           [](const ZombieData& z) { return z.eZombie; });
-  return zombies;
+  return ReadCatalogueList<TheEnumManager::ZOMBIE, ZombieData>(
+      file, "LIST_ZOMBIE", ReadZombie, [](const ZombieData& z) { return z.eZombie; });
 }
 
 std::vector<RewardData> ReadRewards(const DataReader& file) {
-  auto rewards = ReadList<RewardData>(file, "LIST_REWARD", ReadReward);
-  RequireOnePerKey<TheEnumManager::REWARD>(file, "LIST_REWARD", rewards,
-                                           [](const RewardData& r) { return r.eReward; });
-  return rewards;
+  return ReadCatalogueList<TheEnumManager::REWARD, RewardData>(
+      file, "LIST_REWARD", ReadReward, [](const RewardData& r) { return r.eReward; });
 }
 
 PriceUnitConfig ReadPriceUnitConfig(const DataReader& file) {

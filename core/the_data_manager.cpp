@@ -9,6 +9,7 @@
 #include "core/save_storage.h"
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
+#include "engine/run_instance.h"
 
 namespace fs = std::filesystem;
 
@@ -17,12 +18,7 @@ TheDataManager::~TheDataManager() {
 }
 
 void TheDataManager::Awake() {
-  if (Instance && Instance != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!engine::ClaimRunInstance(Instance, *this)) return;
   if (LIST_REWARD.empty()) {
     const engine::Resources& resources = GetWorld().resources;
     GAME_INFO = LoadInfoGame(resources);

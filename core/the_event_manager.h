@@ -9,8 +9,9 @@
 // matching entry and leaves the list alone when there is none.
 //
 // A raise calls the entries in subscription order on the list as it was when the raise began:
-// subscribing or unsubscribing during a raise changes the list only for later raises. The list
-// is replaced as a whole on every change (copy on write), so a raise costs no allocation.
+// subscribing or unsubscribing during a raise changes the list only for later raises (the list
+// is copied when a raise holds it, and changed in place otherwise), so neither a raise nor a
+// steady subscribe and unsubscribe costs an allocation.
 #pragma once
 
 #include <algorithm>
@@ -29,10 +30,7 @@ class GameEventList {
  public:
   template <auto Member, class Listener>
   void Subscribe(Listener* listener) {
-    auto next = entries_ ? std::make_shared<std::vector<Entry>>(*entries_)
-                         : std::make_shared<std::vector<Entry>>();
-    next->push_back(EntryFor<Member>(listener));
-    entries_ = std::move(next);
+    WritableEntries().push_back(EntryFor<Member>(listener));
   }
 
   template <auto Member, class Listener>
@@ -41,13 +39,14 @@ class GameEventList {
     const Entry wanted = EntryFor<Member>(listener);
     const auto last = std::find(entries_->rbegin(), entries_->rend(), wanted);
     if (last == entries_->rend()) return;
-    auto next = std::make_shared<std::vector<Entry>>(*entries_);
-    next->erase(next->begin() + (std::distance(last, entries_->rend()) - 1));
-    entries_ = next->empty() ? nullptr : std::move(next);
+    const auto index = std::distance(last, entries_->rend()) - 1;
+    std::vector<Entry>& entries = WritableEntries();
+    entries.erase(entries.begin() + index);
   }
 
   void Raise(Args... args) const {
-    const auto snapshot = entries_;  // keeps this raise's list alive whatever the handlers do
+    // Keeps this raise's list alive and unchanged whatever the handlers do.
+    const std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
     if (!snapshot) return;
     for (const Entry& entry : *snapshot)
       entry.call(entry.listener, args...);
@@ -74,7 +73,18 @@ class GameEventList {
     return Entry{static_cast<void*>(listener), &Call<Member, Listener>};
   }
 
-  std::shared_ptr<const std::vector<Entry>> entries_;
+  // The list to change: changed in place while no raise holds it, else a fresh copy, so a raise
+  // in progress never sees a change and steady subscribing allocates nothing.
+  std::vector<Entry>& WritableEntries() {
+    if (!entries_) {
+      entries_ = std::make_shared<std::vector<Entry>>();
+    } else if (entries_.use_count() > 1) {
+      entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    }
+    return *entries_;
+  }
+
+  std::shared_ptr<std::vector<Entry>> entries_;
 };
 
 // The ten handler signatures.

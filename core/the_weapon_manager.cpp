@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalogues.h"
+#include "engine/run_instance.h"
 #include "engine/world.h"
 
 TheWeaponManager::~TheWeaponManager() {
@@ -10,12 +11,7 @@ TheWeaponManager::~TheWeaponManager() {
 }
 
 void TheWeaponManager::Awake() {
-  if (Instance && Instance != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!engine::ClaimRunInstance(Instance, *this)) return;
   binding_.log = &GetWorld().log;
   if (LIST_WEAPON.empty()) LoadWeaponCatalogue(*this, GetWorld().resources);
 }

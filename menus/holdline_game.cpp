@@ -1,5 +1,6 @@
 #include "menus/holdline_game.h"
 
+#include "battle/gameplay_scene.h"
 #include "core/the_data_manager.h"
 #include "engine/world.h"
 #include "menus/main_code_menu.h"
@@ -41,6 +42,7 @@ class DevelopmentStart : public engine::Behaviour {
 
 void RegisterHoldlineScenes(engine::World& world) {
   world.RegisterScene(kMenuScene, BuildMenuScene);
+  RegisterGameplayScene(world);
 }
 
 void StartHoldline(engine::World& world, const HoldlineStart& start) {

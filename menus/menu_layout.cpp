@@ -5,12 +5,18 @@
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
 #include "engine/world.h"
+#include "menus/ads_reward_popup.h"
 #include "menus/main_code_menu.h"
+#include "menus/result_popup_frame.h"
 #include "menus/ui_manager_layout.h"
 #include "services/music_manager.h"
+#include "services/the_analytics_manager.h"
 #include "services/the_sound_manager.h"
 
 namespace {
+
+using result_popup::AddImage;
+using result_popup::AddLabel;
 
 constexpr engine::Vector2 kBackgroundSize{1920.0f, 1080.0f};
 constexpr engine::Vector3 kEmblemPosition{0.0f, 150.0f, 0.0f};
@@ -30,7 +36,6 @@ constexpr engine::Vector3 kLoadingTextPosition{0.0f, -310.0f, 0.0f};
 constexpr float kLoadingFontSize = 34.0f;
 
 const engine::Color kTitleColor{0.98f, 0.86f, 0.42f, 1.0f};
-const engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
 
 void BuildManagers(engine::World& world) {
   // The upgrade catalogue does not keep itself alive, so it rides on the data manager's object.
@@ -41,41 +46,23 @@ void BuildManagers(engine::World& world) {
   BuildUiManager(world);
   CreateSoundManagerObject(world);
   CreateMusicManagerObject(world);
-}
-
-engine::Text& AddText(engine::World& world, engine::SceneObject& parent, const char* name,
-                      std::string text, engine::Vector3 position, engine::Vector2 size,
-                      float fontSize) {
-  engine::SceneObject& object = world.CreateObject(name, &parent);
-  object.GetTransform().localPosition = position;
-  auto& label = object.AddComponent<engine::Text>(std::move(text), fontSize);
-  label.size = size;
-  label.bold = true;
-  label.outlineWidth = 4.0f;
-  label.outlineColor = kOutline;
-  return label;
-}
-
-engine::Image& AddImage(engine::World& world, engine::SceneObject& parent, const char* name,
-                        const char* sprite, engine::Vector3 position, engine::Vector2 size) {
-  engine::SceneObject& object = world.CreateObject(name, &parent);
-  object.GetTransform().localPosition = position;
-  return object.AddComponent<engine::Image>(sprite, size);
+  CreateAdsManagerObject(world);
+  CreateAnalyticsManagerObject(world);
 }
 
 engine::SceneObject& BuildLogo(engine::World& world, engine::SceneObject& canvas,
                                MainCode_Menu& menu) {
   engine::SceneObject& logo = world.CreateObject("LogoGame", &canvas);
   AddImage(world, logo, "Emblem", "sprites/ui/logo_emblem", kEmblemPosition, kEmblemSize);
-  AddText(world, logo, "Title", "HOLDLINE", kTitlePosition, kTitleSize, kTitleFontSize).color =
+  AddLabel(world, logo, "Title", "HOLDLINE", kTitlePosition, kTitleSize, kTitleFontSize).color =
       kTitleColor;
-  AddText(world, logo, "Tagline", "Hold the line. Let none through.", kTaglinePosition,
-          {1200.0f, 60.0f}, kTaglineFontSize);
+  AddLabel(world, logo, "Tagline", "Hold the line. Let none through.", kTaglinePosition,
+           {1200.0f, 60.0f}, kTaglineFontSize);
   engine::Image& play =
       AddImage(world, logo, "Play", "sprites/ui/button_play", kPlayPosition, kPlaySize);
   menu.buPlay = &play.Object().AddComponent<engine::Button>();
-  AddText(world, play.Object(), "Label", "PLAY", {0.0f, 4.0f, 0.0f}, {284.0f, 120.0f},
-          kPlayFontSize);
+  AddLabel(world, play.Object(), "Label", "PLAY", {0.0f, 4.0f, 0.0f}, {284.0f, 120.0f},
+           kPlayFontSize);
   logo.SetActive(false);
   return logo;
 }
@@ -89,8 +76,8 @@ engine::SceneObject& BuildLoadingBar(engine::World& world, engine::SceneObject& 
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
   menu.imaLoadingRender = &fill;
-  AddText(world, bar, "Label", "Loading...", kLoadingTextPosition, {600.0f, 60.0f},
-          kLoadingFontSize);
+  AddLabel(world, bar, "Label", "Loading...", kLoadingTextPosition, {600.0f, 60.0f},
+           kLoadingFontSize);
   return bar;
 }
 

@@ -6,25 +6,12 @@
 
 #include "core/definitions.h"
 #include "engine/behaviour.h"
+// The reward popups live in their own files.
+#include "menus/check_in.h"
+#include "menus/victory_reward.h"
+#include "menus/video_reward.h"
 
 class Setting : public engine::Behaviour {};
-class Pause : public engine::Behaviour {};
 class Note : public engine::Behaviour {};
 class AboutUs : public engine::Behaviour {};
 class Shop : public engine::Behaviour {};
-class Victory : public engine::Behaviour {};
-class Gameover : public engine::Behaviour {};
-class Rate : public engine::Behaviour {};
-class VideoReward : public engine::Behaviour {};
-class CheckIn : public engine::Behaviour {};
-
-// The one place where a reward is shown and taken.
-class VictoryReward : public engine::Behaviour {
- public:
-  static inline VictoryReward* Instance = nullptr;
-  RewardData* rewardShown = nullptr;
-
-  void Awake() override;
-  void OnDestroy() override;
-  void SetReward(RewardData* reward) { rewardShown = reward; }
-};

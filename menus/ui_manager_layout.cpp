@@ -5,9 +5,13 @@
 
 #include "core/vocabulary.h"
 #include "engine/world.h"
+#include "menus/gameover.h"
 #include "menus/loading.h"
+#include "menus/pause.h"
 #include "menus/popups.h"
+#include "menus/rate.h"
 #include "menus/the_ui_manager.h"
+#include "menus/victory.h"
 
 namespace {
 
@@ -60,15 +64,15 @@ void BuildUiManager(engine::World& world) {
     manager.LIST_POP_UP.push_back({popup, &object});
   };
   add(POP_UP::setting, AddPopup<Setting>(world, canvasObject, POP_UP::setting));
-  add(POP_UP::pause, AddPopup<Pause>(world, canvasObject, POP_UP::pause));
+  add(POP_UP::pause, BuildPausePopup(world, canvasObject));
   add(POP_UP::note, AddPopup<Note>(world, canvasObject, POP_UP::note));
   add(POP_UP::about_us, AddPopup<AboutUs>(world, canvasObject, POP_UP::about_us));
   add(POP_UP::shop, AddPopup<Shop>(world, canvasObject, POP_UP::shop));
-  add(POP_UP::victory, AddPopup<Victory>(world, canvasObject, POP_UP::victory));
-  add(POP_UP::gameover, AddPopup<Gameover>(world, canvasObject, POP_UP::gameover));
-  add(POP_UP::rate, AddPopup<Rate>(world, canvasObject, POP_UP::rate));
-  add(POP_UP::video_reward, AddPopup<VideoReward>(world, canvasObject, POP_UP::video_reward));
+  add(POP_UP::victory, BuildVictoryPopup(world, canvasObject));
+  add(POP_UP::gameover, BuildGameoverPopup(world, canvasObject));
+  add(POP_UP::rate, BuildRatePopup(world, canvasObject));
+  add(POP_UP::video_reward, BuildVideoRewardPopup(world, canvasObject));
   add(POP_UP::loading, AddLoadingPopup(world, canvasObject));
-  add(POP_UP::reward, AddPopup<VictoryReward>(world, canvasObject, POP_UP::reward));
-  add(POP_UP::check_in, AddPopup<CheckIn>(world, canvasObject, POP_UP::check_in));
+  add(POP_UP::reward, BuildVictoryRewardPopup(world, canvasObject));
+  add(POP_UP::check_in, BuildCheckInPopup(world, canvasObject));
 }

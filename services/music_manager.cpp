@@ -1,18 +1,15 @@
 #include "services/music_manager.h"
 
+#include "engine/run_instance.h"
 #include "engine/world.h"
+#include "services/mute_switch.h"
 
 MusicManager::~MusicManager() {
   if (Instance == this) Instance = nullptr;
 }
 
 void MusicManager::Awake() {
-  if (Instance && Instance != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!engine::ClaimRunInstance(Instance, *this)) return;
   m_audioSource = &GetWorld().GetAudio();
 }
 
@@ -33,12 +30,11 @@ bool MusicManager::Mute() const {
 void MusicManager::Mute(bool muted) {
   if (!m_audioSource) return;
   m_audioSource->SetMusicMuted(muted);
-  // Preferences write every change to disk at once.
-  GetWorld().preferences.SetString(kMuteKey, m_audioSource->MusicMuted() ? "off" : "on");
+  mute_switch::Store(GetWorld().preferences, kMuteKey, m_audioSource->MusicMuted());
 }
 
 bool MusicManager::GetValueMuteFormData() const {
-  return GetWorld().preferences.GetString(kMuteKey) == "off";
+  return mute_switch::Read(GetWorld().preferences, kMuteKey);
 }
 
 void MusicManager::Play() {

@@ -1,6 +1,7 @@
 #include "services/the_ads_manager.h"
 
 #include "core/the_data_manager.h"
+#include "engine/run_instance.h"
 #include "engine/world.h"
 #include "services/house_ads.h"
 #include "services/the_analytics_manager.h"
@@ -38,12 +39,7 @@ TheAdsManager::~TheAdsManager() {
 }
 
 void TheAdsManager::Awake() {
-  if (Instance && Instance != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!engine::ClaimRunInstance(Instance, *this)) return;
 }
 
 void TheAdsManager::Start() {

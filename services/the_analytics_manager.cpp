@@ -2,6 +2,7 @@
 
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
+#include "engine/run_instance.h"
 #include "engine/world.h"
 
 using USER_PROPERTIES = TheAnalyticsManagerEnums::USER_PROPERTIES;
@@ -11,12 +12,7 @@ TheAnalyticsManager::~TheAnalyticsManager() {
 }
 
 void TheAnalyticsManager::Awake() {
-  if (Instance && Instance != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!engine::ClaimRunInstance(Instance, *this)) return;
 }
 
 void TheAnalyticsManager::OnEnable() {

@@ -1,6 +1,8 @@
 #include "services/the_sound_manager.h"
 
+#include "engine/run_instance.h"
 #include "engine/world.h"
+#include "services/mute_switch.h"
 
 using SOUND = TheSoundManagerEnums::SOUND;
 using WEAPON = TheEnumManager::WEAPON;
@@ -10,12 +12,7 @@ TheSoundManager::~TheSoundManager() {
 }
 
 void TheSoundManager::Awake() {
-  if (Instance && Instance != this) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!engine::ClaimRunInstance(Instance, *this)) return;
   m_audioSource = &GetWorld().GetAudio();
   Mute(GetValueMuteFormData());
 }
@@ -31,12 +28,11 @@ bool TheSoundManager::Mute() const {
 void TheSoundManager::Mute(bool muted) {
   if (!m_audioSource) return;
   m_audioSource->SetEffectsMuted(muted);
-  // Preferences write every change to disk at once.
-  GetWorld().preferences.SetString(kMuteKey, m_audioSource->EffectsMuted() ? "off" : "on");
+  mute_switch::Store(GetWorld().preferences, kMuteKey, m_audioSource->EffectsMuted());
 }
 
 bool TheSoundManager::GetValueMuteFormData() const {
-  return GetWorld().preferences.GetString(kMuteKey) == "off";
+  return mute_switch::Read(GetWorld().preferences, kMuteKey);
 }
 
 void TheSoundManager::PlaySound(SOUND _sound) {

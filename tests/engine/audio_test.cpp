@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,8 +43,11 @@ class AudioFixture : public ::testing::Test {
     WriteWav(Root() / "Music/track_a.wav", 2.0f);
     std::ofstream(Root() / "Sounds/broken.wav") << "not a sound";
   }
+  // One folder per test process: CTest runs the tests of this suite side by side, and a file
+  // rewritten by one would be read half-written by another.
   static std::filesystem::path Root() {
-    return std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "audio_assets";
+    return std::filesystem::path(HOLDLINE_TEST_OUTPUT) /
+           ("audio_assets_" + std::to_string(::getpid()));
   }
   HeadlessAudio audio{Root()};
 };

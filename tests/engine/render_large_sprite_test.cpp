@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "engine/screenshot.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world.h"
+#include "support/screenshots.h"
 
 namespace engine {
 namespace {
+
+using holdline_test::ColorNear;
 
 const Color kBackground = Color::Hex(0x20303a);
 const Color kRed = Color::Hex(0xe0312b);
@@ -20,17 +22,6 @@ const Color kBlue = Color::Hex(0x2b5fe0);
 const Color kYellow = Color::Hex(0xf5b700);
 // The camera's view and the test picture's size at 108 units a world unit.
 const Vector2 kScreenSize{1920.0f / 108.0f, 10.0f};
-
-testing::AssertionResult Near(Color actual, Color expected, float tolerance) {
-  bool near = std::abs(actual.r - expected.r) <= tolerance &&
-              std::abs(actual.g - expected.g) <= tolerance &&
-              std::abs(actual.b - expected.b) <= tolerance;
-  if (near) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "got rgb(" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255
-         << ") expected rgb(" << expected.r * 255 << ", " << expected.g * 255 << ", "
-         << expected.b * 255 << ")";
-}
 
 class RenderLargeSprite : public testing::Test {
  protected:
@@ -43,14 +34,7 @@ class RenderLargeSprite : public testing::Test {
   }
 
   Picture Render(const std::string& name, int width, int height) {
-    auto picture = RenderPicture(world, width, height);
-    EXPECT_TRUE(picture.has_value());
-    if (!picture) return {};
-    std::string error;
-    EXPECT_TRUE(SavePng(
-        *picture, std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "render" / (name + ".png"), &error))
-        << error;
-    return *picture;
+    return holdline_test::RenderAndKeep(world, "render", name, width, height);
   }
 
   Color At(const Picture& picture, Vector2 worldPoint) const {
@@ -97,7 +81,7 @@ TEST_F(RenderLargeSprite, ScreenSizedPictureKeepsItsQuartersAtAnySizeAndTurn) {
     for (Vector2 p : probes) {
       Vector2 local{p.x * std::cos(turn) - p.y * std::sin(turn),
                     p.x * std::sin(turn) + p.y * std::cos(turn)};
-      EXPECT_TRUE(Near(At(picture, p), QuartersAt(local, c.scale), 0.04f))
+      EXPECT_TRUE(ColorNear(At(picture, p), QuartersAt(local, c.scale), 0.04f))
           << c.name << " at (" << p.x << ", " << p.y << ")";
     }
   }
@@ -114,7 +98,7 @@ TEST_F(RenderLargeSprite, TranslucentBigPictureShowsNoSeamsBetweenItsPieces) {
   int wrong = 0;
   for (int y = 2; y < 268; ++y) {
     for (int x = 2; x < 478; ++x)
-      wrong += !Near(picture.At(x, y), expected, 0.02f);
+      wrong += !ColorNear(picture.At(x, y), expected, 0.02f);
   }
   EXPECT_EQ(wrong, 0) << "pixels off the half-faded red";
 }
@@ -153,10 +137,11 @@ TEST_F(RenderLargeSprite, BattlefieldBackgroundLooksAlikeAtEverySize) {
     ASSERT_EQ(picture.width, c.width);
     std::vector<Color> means = BlockMeans(picture, 16, 9);
     for (std::size_t i = 0; i < means.size(); ++i) {
-      EXPECT_TRUE(Near(means[i], reference[i], 0.05f))
+      EXPECT_TRUE(ColorNear(means[i], reference[i], 0.05f))
           << c.name << " block " << i % 16 << ", " << i / 16;
     }
-    EXPECT_FALSE(Near(At(picture, {0.0f, 0.0f}), kBackground, 0.01f)) << "the picture is drawn";
+    EXPECT_FALSE(ColorNear(At(picture, {0.0f, 0.0f}), kBackground, 0.01f))
+        << "the picture is drawn";
   }
 }
 

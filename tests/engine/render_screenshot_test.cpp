@@ -2,31 +2,21 @@
 // test-output folder so a person can look at them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/screenshot.h"
 #include "engine/sprite_renderer.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "support/screenshots.h"
 
 namespace engine {
 namespace {
+
+using holdline_test::ColorNear;
 
 const Color kBackground = Color::Hex(0x20303a);
 const Color kMarkerRed = Color::Hex(0xe0312b);
 const Color kMarkerGreen = Color::Hex(0x3fae49);
 const Color kButtonYellow = Color::Hex(0xf5b700);
-
-testing::AssertionResult Near(Color actual, Color expected, float tolerance = 0.04f) {
-  bool near = std::abs(actual.r - expected.r) <= tolerance &&
-              std::abs(actual.g - expected.g) <= tolerance &&
-              std::abs(actual.b - expected.b) <= tolerance;
-  if (near) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "got rgb(" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255
-         << ") expected rgb(" << expected.r * 255 << ", " << expected.g * 255 << ", "
-         << expected.b * 255 << ")";
-}
 
 class RenderScreenshot : public testing::Test {
  protected:
@@ -48,14 +38,7 @@ class RenderScreenshot : public testing::Test {
   }
 
   Picture Render(const std::string& name, int width = 1920, int height = 1080) {
-    auto picture = RenderPicture(world, width, height);
-    EXPECT_TRUE(picture.has_value());
-    if (!picture) return {};
-    std::string error;
-    EXPECT_TRUE(SavePng(
-        *picture, std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "render" / (name + ".png"), &error))
-        << error;
-    return *picture;
+    return holdline_test::RenderAndKeep(world, "render", name, width, height);
   }
 
   // Window pixel of a world point for the picture last rendered.
@@ -87,20 +70,20 @@ TEST_F(RenderScreenshot, SampleSceneWithSpriteTextAndButton) {
   Picture picture = Render("sample_scene");
 
   // The marker: red square on its left, green body on its right, pivot at its centre (-4, 0).
-  EXPECT_TRUE(Near(At(picture, Screen({-4.5f, 0.0f})), kMarkerRed));
-  EXPECT_TRUE(Near(At(picture, Screen({-3.5f, 0.0f})), kMarkerGreen));
-  EXPECT_TRUE(Near(At(picture, Screen({-2.8f, 0.0f})), kBackground));
+  EXPECT_TRUE(ColorNear(At(picture, Screen({-4.5f, 0.0f})), kMarkerRed));
+  EXPECT_TRUE(ColorNear(At(picture, Screen({-3.5f, 0.0f})), kMarkerGreen));
+  EXPECT_TRUE(ColorNear(At(picture, Screen({-2.8f, 0.0f})), kBackground));
   // The button face below its highlight, away from the label.
-  EXPECT_TRUE(Near(picture.At(960 - 130, 540 + 240), kButtonYellow));
-  EXPECT_TRUE(Near(picture.At(960 + 200, 540 + 200), kBackground));
+  EXPECT_TRUE(ColorNear(picture.At(960 - 130, 540 + 240), kButtonYellow));
+  EXPECT_TRUE(ColorNear(picture.At(960 + 200, 540 + 200), kBackground));
   // The title: white glyph pixels inside its box, none far outside it.
   int white = 0;
   for (int y = 540 - 360; y < 540 - 240; ++y) {
     for (int x = 960 - 300; x < 960 + 300; ++x)
-      white += Near(picture.At(x, y), Color::White());
+      white += ColorNear(picture.At(x, y), Color::White());
   }
   EXPECT_GT(white, 2000);
-  EXPECT_TRUE(Near(picture.At(960, 540 - 450), kBackground));
+  EXPECT_TRUE(ColorNear(picture.At(960, 540 - 450), kBackground));
 }
 
 TEST_F(RenderScreenshot, LetterboxBarsStayBlackAtAnyAspect) {
@@ -120,9 +103,9 @@ TEST_F(RenderScreenshot, LetterboxBarsStayBlackAtAnyAspect) {
   for (const Case& c : cases) {
     Picture picture = Render(c.name, c.width, c.height);
     if (c.inBar.x >= 0) {
-      EXPECT_TRUE(Near(At(picture, c.inBar), Color::Black())) << c.name;
+      EXPECT_TRUE(ColorNear(At(picture, c.inBar), Color::Black())) << c.name;
     }
-    EXPECT_TRUE(Near(At(picture, c.inPicture), kMarkerGreen)) << c.name;
+    EXPECT_TRUE(ColorNear(At(picture, c.inPicture), kMarkerGreen)) << c.name;
   }
 }
 
@@ -145,21 +128,21 @@ TEST_F(RenderScreenshot, RotationFlipTintAndFlash) {
     marker.GetTransform().localRotation = c.rotation;
     marker.flipX = c.flipX;
     Picture picture = Render(std::string("marker_") + c.name, 960, 540);
-    EXPECT_TRUE(Near(At(picture, Screen(c.redAt)), kMarkerRed)) << c.name;
-    EXPECT_TRUE(Near(At(picture, Screen(-c.redAt)), kMarkerGreen)) << c.name;
+    EXPECT_TRUE(ColorNear(At(picture, Screen(c.redAt)), kMarkerRed)) << c.name;
+    EXPECT_TRUE(ColorNear(At(picture, Screen(-c.redAt)), kMarkerGreen)) << c.name;
   }
 
   marker.GetTransform().localRotation = 0;
   marker.flipX = false;
   marker.color = Color(1.0f, 1.0f, 1.0f, 0.5f);
   Picture faded = Render("marker_half_alpha", 960, 540);
-  EXPECT_TRUE(Near(At(faded, Screen({0.5f, 0.0f})), Lerp(kBackground, kMarkerGreen, 0.5f)));
+  EXPECT_TRUE(ColorNear(At(faded, Screen({0.5f, 0.0f})), Lerp(kBackground, kMarkerGreen, 0.5f)));
 
   marker.color = Color::White();
   marker.flash = 1.0f;
   Picture flashed = Render("marker_flash", 960, 540);
-  EXPECT_TRUE(Near(At(flashed, Screen({0.5f, 0.0f})), Color::White()));
-  EXPECT_TRUE(Near(At(flashed, Screen({1.5f, 0.0f})), kBackground))
+  EXPECT_TRUE(ColorNear(At(flashed, Screen({0.5f, 0.0f})), Color::White()));
+  EXPECT_TRUE(ColorNear(At(flashed, Screen({1.5f, 0.0f})), kBackground))
       << "only the sprite turns white";
 }
 
@@ -187,8 +170,8 @@ TEST_F(RenderScreenshot, ImageFillShowsPartOfTheBar) {
     image.fillMethod = c.method;
     image.fillOrigin = c.origin;
     Picture picture = Render("fill", 960, 540);
-    EXPECT_TRUE(Near(At(picture, world.camera.CanvasToScreen(c.shown)), image.color));
-    EXPECT_TRUE(Near(At(picture, world.camera.CanvasToScreen(c.hidden)), kBackground));
+    EXPECT_TRUE(ColorNear(At(picture, world.camera.CanvasToScreen(c.shown)), image.color));
+    EXPECT_TRUE(ColorNear(At(picture, world.camera.CanvasToScreen(c.hidden)), kBackground));
   }
 }
 
@@ -209,8 +192,8 @@ TEST_F(RenderScreenshot, ScrollViewClipsItsContent) {
   tall.size = {300, 1000};
   tall.color = Color::Hex(0x40a0ff);
   Picture picture = Render("scroll_view", 960, 540);
-  EXPECT_TRUE(Near(At(picture, world.camera.CanvasToScreen({0, 0})), tall.color));
-  EXPECT_TRUE(Near(At(picture, world.camera.CanvasToScreen({0, -250})), kBackground))
+  EXPECT_TRUE(ColorNear(At(picture, world.camera.CanvasToScreen({0, 0})), tall.color));
+  EXPECT_TRUE(ColorNear(At(picture, world.camera.CanvasToScreen({0, -250})), kBackground))
       << "the content below the window is clipped";
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vocabulary.h"
 #include "tools/sound_synth/effects.h"
 #include "tools/sound_synth/music.h"
 #include "tools/sound_synth/wav.h"
@@ -20,51 +21,13 @@ namespace synth {
 namespace {
 
 // The game's effect names in their enumeration order.
-const std::vector<std::string> kSoundNames = {"ui_click_next",
-                                              "ui_click_back",
-                                              "ui_purchase",
-                                              "ui_victory",
-                                              "ui_game_over",
-                                              "ui_wood_board",
-                                              "ui_upgrade",
-                                              "ui_equiped",
-                                              "ui_cannot",
-                                              "sfx_gun_glock",
-                                              "sfx_gun_ak",
-                                              "sfx_gun_ar15",
-                                              "sfx_gun_bazoka",
-                                              "sfx_gun_firegun",
-                                              "sfx_gun_gunmachine",
-                                              "sfx_gun_electric",
-                                              "sfx_gun_shotgun",
-                                              "sfx_gun_m16",
-                                              "sfx_reload",
-                                              "sfx_zombie_gruzz_boss",
-                                              "sfx_zombie_gruzz_1",
-                                              "sfx_zombie_gruzz_2",
-                                              "sfx_zombie_gruzz_3",
-                                              "sfx_zombie_gruzz_4",
-                                              "sfx_zombie_gruzz_5",
-                                              "sfx_zom_attack_1",
-                                              "sfx_zom_attack_2",
-                                              "sfx_zom_attack_3",
-                                              "sfx_zom_attack_4",
-                                              "sfx_zom_attack_5",
-                                              "sfx_drum",
-                                              "sfx_zombie_ruoi_shot",
-                                              "sfx_zom_bullet_explosion",
-                                              "sfx_boss_shot_bullet",
-                                              "sfx_boss_shot_fire",
-                                              "sfx_boss_shot_stone",
-                                              "sfx_throw_big_bomb",
-                                              "sfx_throw",
-                                              "sfx_explosion_grenade",
-                                              "sfx_explosion_bigbomb",
-                                              "sfx_explosion_freeze",
-                                              "sfx_break",
-                                              "sfx_zombie_die1",
-                                              "sfx_zombie_die2",
-                                              "sfx_zombie_die3"};
+std::vector<std::string> GameSoundNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < EnumCount<TheSoundManagerEnums::SOUND>(); ++i)
+    names.emplace_back(ToString(static_cast<TheSoundManagerEnums::SOUND>(i)));
+  return names;
+}
+const std::vector<std::string> kSoundNames = GameSoundNames();
 
 // Rendering takes a moment, and each test may run in a process of its own, so a clip or track
 // is rendered when a test first asks for it.

@@ -1,20 +1,18 @@
 """Shared pieces of the soldier, guns, projectiles and flyers/bosses art: the palette, limb
-strokes, soft glows, and the writers of rig files and the sprite manifest.
+strokes, soft glows, rigs and the entries of the sprite manifest.
 
 Drawing itself uses svgkit.Part from the zombie art generator, so every character of the game
 is cut into parts the same way.
 """
 
-import json
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zombie_art"))
 
 # Part, darken and lighten are handed on to the drawing modules.
-from svgkit import OUTLINE_WIDTH, Part, darken, fmt, lighten, world  # noqa: E402,F401
+from svgkit import OUTLINE_WIDTH, Part, darken, fmt, lighten, to_json, world  # noqa: E402,F401
 
 # The gun icons' palette, so a gun in hand reads as the gun in its button.
 METAL = "#5f6670"
@@ -71,12 +69,6 @@ SHADOW_PIVOT = [70.0, 20.0]
 
 
 # ---- rigs ----------------------------------------------------------------------------------------
-def to_json(data):
-    """Indented JSON with short number lists kept on one line (as the zombie rigs)."""
-    text = json.dumps(data, indent=2)
-    return re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text) + "\n"
-
-
 def placed(part):
     """Where a part's pivot sits in the character frame: a held item drawn in a frame of its own
     says so in `at`; other parts are drawn in the character frame."""
@@ -127,7 +119,7 @@ class Rig:
                 "points": {k: world(v) for k, v in self.points.items()}, "parts": entries}
 
 
-# ---- single sprites and their manifest -----------------------------------------------------------
+# ---- single sprites and their manifest entries ---------------------------------------------------
 class Sprite:
     """A single sprite for the manifest: its file, pivot and anchors (in its own SVG units)."""
 
@@ -143,10 +135,3 @@ class Sprite:
         if self.part.anchors:
             entry["anchors"] = {k: self.part.local(v) for k, v in self.part.anchors.items()}
         return entry
-
-
-def manifest_text(sprites):
-    """One sprite per line, so a change to one sprite reads as a one-line diff."""
-    lines = [f"{json.dumps(s.rel)}: {json.dumps(s.entry(), sort_keys=True)}"
-             for s in sorted(sprites, key=lambda s: s.rel)]
-    return '{"units_per_world": 108, "sprites": {\n ' + ",\n ".join(lines) + "\n}}\n"

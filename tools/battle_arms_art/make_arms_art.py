@@ -18,14 +18,15 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "rig_preview"))
+sys.path.insert(0, os.path.join(HERE, "..", "zombie_art"))
 
-import armskit  # noqa: E402
 import bosses  # noqa: E402
 import flying  # noqa: E402
 import guns  # noqa: E402
 import projectiles  # noqa: E402
 import soldier  # noqa: E402
 import supports  # noqa: E402
+from svgkit import check_files, manifest_text, write_files  # noqa: E402
 
 # The folders under sprites/battle that this script owns, and nothing else.
 FOLDERS = ["soldier", "guns", "projectiles", "supports", "flying", "bosses"]
@@ -49,45 +50,16 @@ def drawn_files():
     sprites = single_sprites()
     for sprite in sprites:
         files[sprite.rel + ".svg"] = sprite.part.svg()
-    files[MANIFEST] = armskit.manifest_text(sprites)
+    files[MANIFEST] = manifest_text({s.rel: s.entry() for s in sprites})
     return files
 
 
 def write(root, files):
-    for rel, text in files.items():
-        path = os.path.join(root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    print(f"wrote {len(files)} files under {root}")
-    return 0
-
-
-def problems_against(root, files):
-    problems = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(root, rel)
-        if not os.path.exists(path):
-            problems.append(f"{rel}: missing")
-        else:
-            with open(path, encoding="utf-8") as f:
-                if f.read() != text:
-                    problems.append(f"{rel}: differs from the generator's drawing")
-    for folder in FOLDERS:
-        for where, _, names in os.walk(os.path.join(root, folder)):
-            for name in sorted(names):
-                rel = os.path.relpath(os.path.join(where, name), root)
-                if name.endswith((".svg", ".json")) and rel not in files:
-                    problems.append(f"{rel}: not drawn by the generator")
-    return problems
+    return write_files(root, files)
 
 
 def check(root, files):
-    problems = problems_against(root, files)
-    for problem in problems:
-        print(problem)
-    print(f"{len(files)} files compared, {len(problems)} problems")
-    return 1 if problems else 0
+    return check_files(root, files, FOLDERS, endings=(".svg", ".json"))
 
 
 def preview(assets, out):

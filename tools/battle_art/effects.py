@@ -112,8 +112,10 @@ def impact(frame):
     svg, cx, cy = _centred(0.55 * U, seed=440)
     r = svg.width / 2
     if frame == 1:
-        svg.poly(star_points(cx, cy, r * 0.9, r * 0.3, 6, svg.rng, 0.25), "#ffe27a", False)
-        svg.poly(star_points(cx, cy, r * 0.5, r * 0.18, 6, svg.rng, 0.2, 0.3), "#ffffff", False)
+        svg.poly(star_points(cx, cy, r * 0.9, r * 0.3, 6, rng=svg.rng, jitter=0.25), "#ffe27a",
+                 False)
+        svg.poly(star_points(cx, cy, r * 0.5, r * 0.18, 6, 0.3, rng=svg.rng, jitter=0.2),
+                 "#ffffff", False)
     elif frame == 2:
         svg.circle(cx, cy, r * 0.62, None, "#ffd45a", 5, 0.9)
         svg.circle(cx, cy, r * 0.32, "#fff2b8", outline=False, opacity=0.9)
@@ -148,7 +150,8 @@ def explosion_into(svg, cx, cy, radius, frame, seed):
     if frame == 1:
         svg.circle(cx, cy, radius * 0.75,
                    svg.radial([(0, "#ffffff"), (0.5, "#fff4b0", 0.9), (1, "#ffc040", 0)]), False)
-        svg.poly(star_points(cx, cy, radius * 0.7, radius * 0.3, 8, rng, 0.2), "#fff6c8", False)
+        svg.poly(star_points(cx, cy, radius * 0.7, radius * 0.3, 8, rng=rng, jitter=0.2),
+                 "#fff6c8", False)
         svg.circle(cx, cy, radius * 0.28, "#ffffff", outline=False)
         return
     spread = {2: 0.42, 3: 0.58, 4: 0.7}[frame]

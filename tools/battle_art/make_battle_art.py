@@ -8,18 +8,20 @@
 Edit the drawing code and re-run `write`; do not hand-edit the SVGs.
 """
 
-import json
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "zombie_art"))
 
 import backgrounds  # noqa: E402
 import defences  # noqa: E402
 import effects  # noqa: E402
 import start_target  # noqa: E402
 from svgdraw import UNITS_PER_WORLD  # noqa: E402
+from svgkit import check_files, manifest_text, write_files  # noqa: E402
 
 MODULES = [backgrounds, defences, start_target, effects]
 
@@ -38,48 +40,18 @@ def drawn_files():
             if extra:
                 entry.update(extra[0])
             manifest["sprites"][rel[:-len(".svg")]] = entry
-    files["sprites.json"] = manifest_text(manifest)
+    files["sprites.json"] = manifest_text(manifest["sprites"])
     return files
 
 
-def manifest_text(manifest):
-    """One sprite per line, so a change to one sprite reads as a one-line diff."""
-    lines = [f'{json.dumps(name)}: {json.dumps(entry, sort_keys=True)}'
-             for name, entry in sorted(manifest["sprites"].items())]
-    return ('{"units_per_world": %d, "sprites": {\n ' % manifest["units_per_world"]
-            + ",\n ".join(lines) + "\n}}\n")
-
-
 def write(root, files):
-    for rel, text in files.items():
-        path = os.path.join(root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-    print(f"wrote {len(files)} files under {root}")
-    return 0
+    return write_files(root, files)
 
 
 def check(root, files):
-    problems = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(root, rel)
-        if not os.path.exists(path):
-            problems.append(f"{rel}: missing")
-        elif open(path).read() != text:
-            problems.append(f"{rel}: differs from the generator's drawing")
     # Only the folders this generator draws: other art lives beside them.
     own_folders = sorted({rel.split(os.sep)[0] for rel in files if os.sep in rel})
-    for folder, _, names in (entry for own in own_folders
-                             for entry in os.walk(os.path.join(root, own))):
-        for name in names:
-            rel = os.path.relpath(os.path.join(folder, name), root)
-            if name.endswith(".svg") and rel not in files:
-                problems.append(f"{rel}: not drawn by the generator")
-    for problem in problems:
-        print(problem)
-    print(f"{len(files)} files compared, {len(problems)} problems")
-    return 1 if problems else 0
+    return check_files(root, files, own_folders)
 
 
 def main(argv):

@@ -1,14 +1,15 @@
-"""A small canvas for the flat, outlined menu art.
-
-It writes only the SVG the game's rasteriser draws: path, rect, circle, ellipse, line, groups
-with transforms, and linear/radial gradients with percentage coordinates. Every colour passes
-through the canvas's tone, so one drawing yields both the bright look and the greyed-out look.
+"""The menu art's canvas: svgkit's Canvas with the menu palette, the two looks (bright and
+greyed out) every colour passes through, and the menus' lights, bands and shines.
 """
 
-import math
+import os
+import sys
 
-OUTLINE = "#1b1b24"
-OUTLINE_WIDTH = 3
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zombie_art"))
+
+# Handed on to the drawing modules.
+from svgkit import OUTLINE, OUTLINE_WIDTH, Canvas, mix, points_d, star_points  # noqa: E402,F401
+from svgkit import number as fmt  # noqa: E402,F401
 
 # The menu palette: each colour as (light, mid, dark) for the soft top-left light.
 GREEN = ("#c3f27e", "#8fd14f", "#4e8a26")
@@ -30,13 +31,6 @@ CREAM = "#f6f3ea"
 WHITE = "#ffffff"
 
 
-def fmt(v):
-    if isinstance(v, float):
-        text = f"{v:.1f}".rstrip("0").rstrip(".")
-        return "0" if text == "-0" else text
-    return str(v)
-
-
 def _rgb(colour):
     colour = colour.lstrip("#")
     return [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
@@ -44,10 +38,6 @@ def _rgb(colour):
 
 def _hex(rgb):
     return "#" + "".join(f"{max(0, min(255, round(c))):02x}" for c in rgb)
-
-
-def mix(a, b, amount):
-    return _hex([x + (y - x) * amount for x, y in zip(_rgb(a), _rgb(b))])
 
 
 def bright(colour):
@@ -63,54 +53,11 @@ def greyed(colour):
     return _hex([luma * 0.78] * 3)
 
 
-def star_points(cx, cy, outer, inner, spikes, start=-math.pi / 2):
-    pts = []
-    for i in range(spikes * 2):
-        r = outer if i % 2 == 0 else inner
-        a = start + math.pi * i / spikes
-        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
-    return pts
-
-
-def points_d(pts, closed=True):
-    return "M" + " L".join(f"{fmt(float(x))} {fmt(float(y))}" for x, y in pts) + (
-        " Z" if closed else "")
-
-
-class Svg:
+class Svg(Canvas):
     """One sprite file of w × h units, drawn in the given tone (bright or greyed)."""
 
     def __init__(self, width, height, tone=bright):
-        self.width = width
-        self.height = height
-        self.tone = tone
-        self.defs = []
-        self.body = []
-
-    # ---- paints -----------------------------------------------------------------------------
-    def _stops(self, stops):
-        """Stops as (offset, colour) or (offset, colour, opacity)."""
-        out = []
-        for offset, colour, *alpha in stops:
-            fade = f' stop-opacity="{fmt(float(alpha[0]))}"' if alpha else ""
-            out.append(f'<stop offset="{fmt(float(offset))}" stop-color="{self.tone(colour)}"'
-                       f"{fade}/>")
-        return "".join(out)
-
-    def _new_id(self):
-        return f"g{len(self.defs) + 1}"
-
-    def linear(self, stops, x1="0%", y1="0%", x2="0%", y2="100%"):
-        gid = self._new_id()
-        self.defs.append(f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
-                         f"{self._stops(stops)}</linearGradient>")
-        return f"url(#{gid})"
-
-    def radial(self, stops, cx="50%", cy="50%", r="50%"):
-        gid = self._new_id()
-        self.defs.append(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">'
-                         f"{self._stops(stops)}</radialGradient>")
-        return f"url(#{gid})"
+        super().__init__(width, height, tone)
 
     def face(self, shades):
         """Light from the top: the look of every button face and rim."""
@@ -121,46 +68,6 @@ class Svg:
         return self.linear([(0, shades[0]), (0.55, shades[1]), (1, shades[2])], "0%", "0%",
                            "60%", "100%")
 
-    # ---- shapes -----------------------------------------------------------------------------
-    def _paint(self, fill, outline, width, opacity):
-        if fill and not fill.startswith("url("):
-            fill = self.tone(fill)
-        attrs = f'fill="{fill}"' if fill else 'fill="none"'
-        if outline:
-            colour = OUTLINE if outline is True else self.tone(outline)
-            attrs += (f' stroke="{colour}" stroke-width="{fmt(float(width))}"'
-                      ' stroke-linejoin="round" stroke-linecap="round"')
-        if opacity is not None and opacity < 1:
-            attrs += f' opacity="{fmt(round(float(opacity), 2))}"'
-        return attrs
-
-    def path(self, d, fill, outline=True, width=OUTLINE_WIDTH, opacity=None):
-        self.body.append(f'<path d="{d}" {self._paint(fill, outline, width, opacity)}/>')
-
-    def poly(self, pts, fill, outline=True, width=OUTLINE_WIDTH, opacity=None, closed=True):
-        self.path(points_d(pts, closed), fill, outline, width, opacity)
-
-    def rect(self, x, y, w, h, fill, outline=True, width=OUTLINE_WIDTH, opacity=None, rx=0):
-        corner = f' rx="{fmt(float(rx))}"' if rx else ""
-        self.body.append(f'<rect x="{fmt(float(x))}" y="{fmt(float(y))}" width="{fmt(float(w))}"'
-                         f' height="{fmt(float(h))}"{corner}'
-                         f" {self._paint(fill, outline, width, opacity)}/>")
-
-    def circle(self, cx, cy, r, fill, outline=True, width=OUTLINE_WIDTH, opacity=None):
-        self.body.append(f'<circle cx="{fmt(float(cx))}" cy="{fmt(float(cy))}" r="{fmt(float(r))}"'
-                         f" {self._paint(fill, outline, width, opacity)}/>")
-
-    def ellipse(self, cx, cy, rx, ry, fill, outline=True, width=OUTLINE_WIDTH, opacity=None,
-                rotate=0):
-        turn = f' transform="rotate({fmt(float(rotate))} {fmt(float(cx))} {fmt(float(cy))})"' \
-            if rotate else ""
-        self.body.append(f'<ellipse cx="{fmt(float(cx))}" cy="{fmt(float(cy))}"'
-                         f' rx="{fmt(float(rx))}" ry="{fmt(float(ry))}"{turn}'
-                         f" {self._paint(fill, outline, width, opacity)}/>")
-
-    def line(self, x1, y1, x2, y2, colour=OUTLINE, width=OUTLINE_WIDTH, opacity=None):
-        self.poly([(x1, y1), (x2, y2)], None, colour, width, opacity, closed=False)
-
     def stroke(self, d, colour, width, opacity=None):
         """An open path drawn as a thick outlined band: a dark stroke under a coloured one."""
         self.path(d, None, OUTLINE, width + 6, opacity)
@@ -168,26 +75,3 @@ class Svg:
 
     def shine(self, cx, cy, rx, ry, rotate=-25, opacity=0.3):
         self.ellipse(cx, cy, rx, ry, WHITE, outline=False, opacity=opacity, rotate=rotate)
-
-    def group(self, transform):
-        """Use as `with svg.group("translate(..) scale(..)"):`."""
-        return _Group(self, transform)
-
-    def text(self):
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}"'
-                f' height="{self.height}" viewBox="0 0 {self.width} {self.height}">')
-        defs = "<defs>\n" + "\n".join(self.defs) + "\n</defs>\n" if self.defs else ""
-        return head + "\n" + defs + "\n".join(self.body) + "\n</svg>\n"
-
-
-class _Group:
-    def __init__(self, svg, transform):
-        self.svg = svg
-        self.transform = transform
-
-    def __enter__(self):
-        self.svg.body.append(f'<g transform="{self.transform}">')
-        return self.svg
-
-    def __exit__(self, *_):
-        self.svg.body.append("</g>")

@@ -13,11 +13,14 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "zombie_art"))
 
 import frames  # noqa: E402
 import rewards  # noqa: E402
 import upgrades  # noqa: E402
+from svgkit import check_files, write_files  # noqa: E402
 
 MODULES = [upgrades, rewards, frames]
 
@@ -30,49 +33,12 @@ def drawn_files():
     return {rel: svg.text() for module in MODULES for rel, svg in module.sprites()}
 
 
-def stray_files(root, files):
-    strays = []
-    for owned in OWNED_FOLDERS:
-        folder = os.path.join(root, owned)
-        if not os.path.isdir(folder):
-            continue
-        for name in sorted(os.listdir(folder)):
-            rel = f"{owned}/{name}"
-            if name.endswith(".svg") and rel not in files:
-                strays.append(rel)
-    return strays
-
-
 def write(root, files):
-    for rel, text in files.items():
-        path = os.path.join(root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-    print(f"wrote {len(files)} files under {root}")
-    return 0
-
-
-def problems(root, files):
-    found = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(root, rel)
-        if not os.path.exists(path):
-            found.append(f"{rel}: missing")
-        else:
-            with open(path) as f:
-                if f.read() != text:
-                    found.append(f"{rel}: differs from the generator's drawing")
-    found += [f"{rel}: not drawn by the generator" for rel in stray_files(root, files)]
-    return found
+    return write_files(root, files)
 
 
 def check(root, files):
-    found = problems(root, files)
-    for problem in found:
-        print(problem)
-    print(f"{len(files)} files compared, {len(found)} problems")
-    return 1 if found else 0
+    return check_files(root, files, OWNED_FOLDERS)
 
 
 def main(argv):

@@ -6,15 +6,13 @@ Writes assets/sprites/zombies/<kind>/<part>.svg, <kind>/rig.json, items/<item>.s
 items/items.json and shadow.svg.
 """
 
-import json
 import os
-import re
 import sys
 
 import beasts
 import humanoid_kinds
 import items
-from svgkit import Part, world
+from svgkit import Part, to_json, world
 
 SHADOW_W, SHADOW_H = 140, 40
 
@@ -28,12 +26,6 @@ def shadow_part():
     part.ellipse(SHADOW_W / 2, SHADOW_H / 2, SHADOW_W / 2 - 6, SHADOW_H / 2 - 6,
                  "url(#zombie_shadow_fade)", outline=False)
     return part
-
-
-def to_json(data):
-    """Indented JSON with short number lists kept on one line."""
-    text = json.dumps(data, indent=2)
-    return re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text) + "\n"
 
 
 def write(path, text):

@@ -1,11 +1,19 @@
-"""Small helpers for drawing flat, outlined vector parts and cutting them into SVG sprites.
+"""Small helpers for drawing flat, outlined vector art, shared by every art generator.
 
-Shapes are drawn in a character frame: x to the right, y down, origin at the feet point. A part
-is cut out of that frame with a tight viewBox; its pivot and anchors are stored in the part's own
-SVG units (origin at the viewBox's top-left corner).
+A Part is drawn in a character frame: x to the right, y down, origin at the feet point. It is cut
+out of that frame with a tight viewBox; its pivot and anchors are stored in the part's own SVG
+units (origin at the viewBox's top-left corner).
+
+A Canvas is a sprite of a fixed size drawn in its own frame (x to the right, y down, origin at the
+top-left corner). It writes only the SVG the game's rasteriser draws: path, rect, circle, ellipse,
+line, groups with transforms, and linear/radial gradients with percentage coordinates.
+
+write_files and check_files keep a generator's drawn files on disk and tell when they drift.
 """
 
+import json
 import math
+import os
 import re
 
 OUTLINE = "#1b1b24"
@@ -157,3 +165,199 @@ def lerp(a, b, t):
 def world(offset):
     """Character-frame offset (y down, SVG units) to world units (y up)."""
     return [round(offset[0] / UNITS_PER_WORLD, 4), round(-offset[1] / UNITS_PER_WORLD, 4)]
+
+
+# ---- fixed-size sprites --------------------------------------------------------------------------
+def number(v):
+    """A canvas coordinate: a float with one decimal at most (never "-0"), anything else as is."""
+    if isinstance(v, float):
+        text = f"{v:.1f}".rstrip("0").rstrip(".")
+        return "0" if text == "-0" else text
+    return str(v)
+
+
+def points_d(pts, closed=True):
+    return "M" + " L".join(f"{number(float(x))} {number(float(y))}" for x, y in pts) + (
+        " Z" if closed else "")
+
+
+def mix(a, b, amount):
+    b = b.lstrip("#")
+    return _mix(a, [int(b[i:i + 2], 16) for i in (0, 2, 4)], amount)
+
+
+def star_points(cx, cy, outer, inner, spikes, start=-math.pi / 2, rng=None, jitter=0.0):
+    """A star's corners, outer first; with `rng`, each radius is off by up to `jitter` of itself."""
+    pts = []
+    for i in range(spikes * 2):
+        r = outer if i % 2 == 0 else inner
+        if rng and jitter:
+            r *= 1 + rng.uniform(-jitter, jitter)
+        a = start + math.pi * i / spikes
+        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+    return pts
+
+
+def _unchanged(colour):
+    return colour
+
+
+class Canvas:
+    """One sprite file of width × height SVG units. Every colour passes through `tone`, so one
+    drawing can yield more than one look (the menus' greyed-out one)."""
+
+    def __init__(self, width, height, tone=_unchanged):
+        self.width = width
+        self.height = height
+        self.tone = tone
+        self.defs = []
+        self.body = []
+
+    # ---- paints ---------------------------------------------------------------------------------
+    def _stops(self, stops):
+        """Stops as (offset, colour) or (offset, colour, opacity)."""
+        out = []
+        for offset, colour, *alpha in stops:
+            fade = f' stop-opacity="{number(float(alpha[0]))}"' if alpha else ""
+            out.append(f'<stop offset="{number(float(offset))}" stop-color="{self.tone(colour)}"'
+                       f"{fade}/>")
+        return "".join(out)
+
+    def _new_id(self):
+        return f"g{len(self.defs) + 1}"
+
+    def linear(self, stops, x1="0%", y1="0%", x2="0%", y2="100%"):
+        gid = self._new_id()
+        self.defs.append(f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+                         f"{self._stops(stops)}</linearGradient>")
+        return f"url(#{gid})"
+
+    def radial(self, stops, cx="50%", cy="50%", r="50%"):
+        gid = self._new_id()
+        self.defs.append(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">'
+                         f"{self._stops(stops)}</radialGradient>")
+        return f"url(#{gid})"
+
+    # ---- shapes ---------------------------------------------------------------------------------
+    def _paint(self, fill, outline, width, opacity):
+        if fill and not fill.startswith("url("):
+            fill = self.tone(fill)
+        attrs = f'fill="{fill}"' if fill else 'fill="none"'
+        if outline:
+            colour = OUTLINE if outline is True else self.tone(outline)
+            attrs += (f' stroke="{colour}" stroke-width="{number(float(width))}"'
+                      ' stroke-linejoin="round" stroke-linecap="round"')
+        if opacity is not None and opacity < 1:
+            attrs += f' opacity="{number(round(float(opacity), 2))}"'
+        return attrs
+
+    def path(self, d, fill, outline=True, width=OUTLINE_WIDTH, opacity=None):
+        self.body.append(f'<path d="{d}" {self._paint(fill, outline, width, opacity)}/>')
+
+    def poly(self, pts, fill, outline=True, width=OUTLINE_WIDTH, opacity=None, closed=True):
+        self.path(points_d(pts, closed), fill, outline, width, opacity)
+
+    def rect(self, x, y, w, h, fill, outline=True, width=OUTLINE_WIDTH, opacity=None, rx=0):
+        corner = f' rx="{number(float(rx))}"' if rx else ""
+        self.body.append(f'<rect x="{number(float(x))}" y="{number(float(y))}"'
+                         f' width="{number(float(w))}" height="{number(float(h))}"{corner}'
+                         f" {self._paint(fill, outline, width, opacity)}/>")
+
+    def circle(self, cx, cy, r, fill, outline=True, width=OUTLINE_WIDTH, opacity=None):
+        self.body.append(f'<circle cx="{number(float(cx))}" cy="{number(float(cy))}"'
+                         f' r="{number(float(r))}" {self._paint(fill, outline, width, opacity)}/>')
+
+    def ellipse(self, cx, cy, rx, ry, fill, outline=True, width=OUTLINE_WIDTH, opacity=None,
+                rotate=0):
+        turn = (f' transform="rotate({number(float(rotate))} {number(float(cx))}'
+                f' {number(float(cy))})"' if rotate else "")
+        self.body.append(f'<ellipse cx="{number(float(cx))}" cy="{number(float(cy))}"'
+                         f' rx="{number(float(rx))}" ry="{number(float(ry))}"{turn}'
+                         f" {self._paint(fill, outline, width, opacity)}/>")
+
+    def line(self, x1, y1, x2, y2, colour=OUTLINE, width=OUTLINE_WIDTH, opacity=None):
+        self.poly([(x1, y1), (x2, y2)], None, colour, width, opacity, closed=False)
+
+    def open_group(self, transform=None, opacity=None):
+        attrs = f' transform="{transform}"' if transform else ""
+        if opacity is not None:
+            attrs += f' opacity="{number(round(float(opacity), 2))}"'
+        self.body.append(f"<g{attrs}>")
+
+    def close_group(self):
+        self.body.append("</g>")
+
+    def group(self, transform=None, opacity=None):
+        """Use as `with svg.group("translate(..) scale(..)"):`."""
+        return _Group(self, transform, opacity)
+
+    def text(self):
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}"'
+                f' height="{self.height}" viewBox="0 0 {self.width} {self.height}">')
+        defs = "<defs>\n" + "\n".join(self.defs) + "\n</defs>\n" if self.defs else ""
+        return head + "\n" + defs + "\n".join(self.body) + "\n</svg>\n"
+
+
+class _Group:
+    def __init__(self, svg, transform, opacity):
+        self.svg = svg
+        self.transform = transform
+        self.opacity = opacity
+
+    def __enter__(self):
+        self.svg.open_group(self.transform, self.opacity)
+        return self.svg
+
+    def __exit__(self, *_):
+        self.svg.close_group()
+
+
+# ---- the drawn files on disk ---------------------------------------------------------------------
+def to_json(data):
+    """Indented JSON with short number lists kept on one line (rigs and item tables)."""
+    text = json.dumps(data, indent=2)
+    return re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text) + "\n"
+
+
+def manifest_text(entries):
+    """A sprite manifest (sprite name -> entry), one sprite per line, so a change to one sprite
+    reads as a one-line diff."""
+    lines = [f"{json.dumps(name)}: {json.dumps(entry, sort_keys=True)}"
+             for name, entry in sorted(entries.items())]
+    return ('{"units_per_world": %d, "sprites": {\n ' % UNITS_PER_WORLD + ",\n ".join(lines)
+            + "\n}}\n")
+
+
+def write_files(root, files):
+    """Writes every drawn file (relative path -> text) under root."""
+    for rel, text in files.items():
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    print(f"wrote {len(files)} files under {root}")
+    return 0
+
+
+def check_files(root, files, owned_folders, endings=(".svg",)):
+    """Fails (1) when a drawn file under root is missing or differs from its drawing, or when a
+    file with one of `endings` lies in an owned folder (or below it) without being drawn."""
+    problems = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(root, rel)
+        if not os.path.exists(path):
+            problems.append(f"{rel}: missing")
+        else:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != text:
+                    problems.append(f"{rel}: differs from the generator's drawing")
+    for folder in owned_folders:
+        for where, _, names in os.walk(os.path.join(root, folder)):
+            for name in sorted(names):
+                rel = os.path.relpath(os.path.join(where, name), root)
+                if name.endswith(endings) and rel not in files:
+                    problems.append(f"{rel}: not drawn by the generator")
+    for problem in problems:
+        print(problem)
+    print(f"{len(files)} files compared, {len(problems)} problems")
+    return 1 if problems else 0

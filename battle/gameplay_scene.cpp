@@ -1,0 +1,66 @@
+#include "battle/gameplay_scene.h"
+
+#include "battle/button_choose_weapon.h"
+#include "battle/defense_systems.h"
+#include "battle/effect_camera.h"
+#include "battle/effect_templates.h"
+#include "battle/gameplay_layout.h"
+#include "battle/gun_templates.h"
+#include "battle/item_of_support.h"
+#include "battle/level_templates.h"
+#include "battle/main_code_gameplay.h"
+#include "battle/soldier.h"
+#include "battle/soldier_template.h"
+#include "battle/the_sprite_manager.h"
+#include "battle/the_support_manager.h"
+#include "battle/the_zombie_manager.h"
+#include "battle/zombie_templates.h"
+#include "core/the_weapon_manager.h"
+#include "engine/world.h"
+
+namespace {
+
+constexpr engine::Vector3 kSoldierPosition{-7.5f, -1.2f, 0.0f};
+
+// A default defence has no object of its own: its wall is part of the battlefield's scenery.
+void BuildDefaultWalls(engine::World& world) {
+  if (!TheWeaponManager::Instance) return;
+  for (DefenseData& defense : TheWeaponManager::Instance->LIST_DEFENSE) {
+    if (!defense.DATA().bDefault) continue;
+    engine::Template wall = world.GetTemplate(defense.bjPrefab);
+    if (wall.Valid()) world.Instantiate(wall).SetName("DefaultWall");
+  }
+}
+
+void BuildSoldier(engine::World& world) {
+  world.Instantiate(world.GetTemplate(kSoldierTemplate)).GetTransform().localPosition =
+      kSoldierPosition;
+}
+
+}  // namespace
+
+void BuildGameplayScene(engine::World& world) {
+  // The controller first: it takes the battle state before anything of the scene runs.
+  auto& gameplay = world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
+  BuildGameplayHud(world, gameplay);
+  BuildWeaponButtons(world, *gameplay.PANEL_WEAPON);
+  CreateEffectCameraObject(world);
+  CreateObjectPoolingManagerObject(world);
+  CreateEffectManagerObject(world);
+  CreateZombieManagerObject(world);
+  CreateSpriteManagerObject(world);
+  BuildDefaultWalls(world);
+  BuildSoldier(world);
+  CreateSupportManagerObject(world, *gameplay.PANEL_SUPPORT);
+}
+
+void RegisterGameplayScene(engine::World& world) {
+  RegisterDefenseTemplates(world);
+  RegisterZombieTemplates(world);
+  RegisterSupportItemTemplates(world);
+  RegisterGunTemplates(world);
+  RegisterEffectTemplates(world);
+  RegisterSoldierTemplate(world);
+  RegisterLevelTemplates(world);
+  world.RegisterScene(kGameplayScene, BuildGameplayScene);
+}

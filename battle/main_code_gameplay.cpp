@@ -1,0 +1,242 @@
+#include "battle/main_code_gameplay.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "battle/the_level.h"
+#include "battle/zombie.h"
+#include "core/definitions.h"
+#include "core/the_data_manager.h"
+#include "core/the_event_manager.h"
+#include "engine/world.h"
+#include "menus/the_ui_manager.h"
+#include "services/music_manager.h"
+#include "services/the_sound_manager.h"
+
+namespace {
+
+using SOUND = TheSoundManagerEnums::SOUND;
+using POP_UP = TheUiManagerEnums::POP_UP;
+
+void PlaySound(SOUND sound) {
+  if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(sound);
+}
+
+// A new random track: the music is stopped and started again.
+void RestartMusic() {
+  if (!MusicManager::Instance) return;
+  MusicManager::Instance->Stop();
+  MusicManager::Instance->Play();
+}
+
+std::string FormatScale(float scale) {
+  std::ostringstream text;
+  text << scale;
+  return text.str();
+}
+
+bool IsBoss(const Zombie& zombie) {
+  return zombie.DATA && zombie.DATA->bIsBoss;
+}
+
+}  // namespace
+
+void WeaponShell::ChangeShell(const engine::Sprite& sprite) {
+  // The indicator stays hidden until a gun gives it a picture.
+  for (engine::Image* image : {imaShellBlack, imaBar}) {
+    if (!image) continue;
+    image->sprite = sprite;
+    image->Object().SetActive(!sprite.Empty());
+  }
+}
+
+void WeaponShell::ShowBar(float factor) {
+  if (imaBar) imaBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
+}
+
+void BossHpBar::ShowBar(float factor) {
+  if (imaBar) imaBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
+}
+
+void BossHpBar::SetActive(bool active) {
+  if (objBarObject) objBarObject->SetActive(active);
+}
+
+void BossHpBar::Init() {
+  ShowBar(1.0f);
+  SetActive(false);
+}
+
+void ZombieWaveBar::UpdateBar(float factor) {
+  if (m_Sldier) m_Sldier->SetValue(factor);
+}
+
+void ZombieWaveBar::Init() {
+  UpdateBar(0.0f);
+}
+
+MainCode_Gameplay::~MainCode_Gameplay() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void MainCode_Gameplay::Awake() {
+  engine::World& world = GetWorld();
+  world.time.SetTargetFrameRate(kTargetFrameRate);
+  if (!Instance) Instance = this;
+  if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(world.camera);
+  RestartMusic();
+  m_BossHpBar.Init();
+  m_ZombieWaveBar.Init();
+  const bool release =
+      !TheDataManager::Instance || TheDataManager::Instance->eMode == TheDataManager::MODE::Release;
+  if (txtTestMode && release) txtTestMode->Object().SetActive(false);
+}
+
+void MainCode_Gameplay::Start() {
+  const int level =
+      TheDataManager::Instance ? TheDataManager::Instance->THE_DATA_PLAYER.iCurrentLevel + 1 : 1;
+  LoadLevel(level);
+  if (objLastWave) objLastWave->SetActive(false);
+  HandleShowTextWave();
+  for (engine::Button* button : {buPause, buResetGun, buCallSupport})
+    if (button) button->AddListener([this, button] { SetButtonUI(*button); });
+  SetGameStartus(GAME_STATUS::playing);
+}
+
+void MainCode_Gameplay::Update() {
+  engine::World& world = GetWorld();
+  if (!world.input.KeyDown(engine::Key::Space)) return;
+  // A developer's freeze: stops and restarts time without touching the battle state.
+  if (world.time.Scale() == 0.0f) {
+    world.time.SetScale(fTimeScale);
+  } else {
+    fTimeScale = world.time.Scale();
+    world.time.SetScale(0.0f);
+  }
+}
+
+void MainCode_Gameplay::OnEnable() {
+  TheEventManager::OnStartNewWave.Subscribe<&MainCode_Gameplay::HandleShowTextWave>(this);
+  TheEventManager::OnShowPopup.Subscribe<&MainCode_Gameplay::HandlePauseGame>(this);
+  TheEventManager::OnHidePopup.Subscribe<&MainCode_Gameplay::HandleResumeGame>(this);
+  TheEventManager::OnChangedWeapon.Subscribe<&MainCode_Gameplay::HandleChangedWeapon>(this);
+  TheEventManager::OnZombieBorn.Subscribe<&MainCode_Gameplay::HandleZombieBorn>(this);
+  TheEventManager::OnZombieDie.Subscribe<&MainCode_Gameplay::HandleZombieDie>(this);
+}
+
+void MainCode_Gameplay::OnDisable() {
+  TheEventManager::OnStartNewWave.Unsubscribe<&MainCode_Gameplay::HandleShowTextWave>(this);
+  TheEventManager::OnShowPopup.Unsubscribe<&MainCode_Gameplay::HandlePauseGame>(this);
+  TheEventManager::OnHidePopup.Unsubscribe<&MainCode_Gameplay::HandleResumeGame>(this);
+  TheEventManager::OnChangedWeapon.Unsubscribe<&MainCode_Gameplay::HandleChangedWeapon>(this);
+  TheEventManager::OnZombieBorn.Unsubscribe<&MainCode_Gameplay::HandleZombieBorn>(this);
+  TheEventManager::OnZombieDie.Unsubscribe<&MainCode_Gameplay::HandleZombieDie>(this);
+}
+
+void MainCode_Gameplay::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
+  if (eGameStatus == status) return;
+  eGameStatus = status;
+  engine::World& world = GetWorld();
+  switch (status) {
+    case GAME_STATUS::victory:
+      world.log.Info("VICTORY");
+      TheEventManager::PostEvent_OnGameWin();
+      if (TheUiManager::Instance)
+        TheUiManager::Instance->ShowPopup(POP_UP::victory, kVictoryPopupDelay);
+      break;
+    case GAME_STATUS::gameover:
+      world.log.Info("GAME OVER");
+      TheEventManager::PostEvent_OnGameover();
+      if (TheUiManager::Instance)
+        TheUiManager::Instance->ShowPopup(POP_UP::gameover, kGameoverPopupDelay);
+      break;
+    case GAME_STATUS::resume:
+      eGameStatus = GAME_STATUS::playing;
+      break;
+    default:
+      break;
+  }
+  world.log.Info("TIME SCALE: " + FormatScale(world.time.Scale()));
+}
+
+void MainCode_Gameplay::ShowHpBar(float factor, const std::string& text) {
+  if (imaHpBar) imaHpBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
+  if (txtHp) txtHp->text = text;
+}
+
+void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
+  if (&button == buPause) {
+    if (eGameStatus != GAME_STATUS::playing) return;
+    PlaySound(SOUND::ui_click_next);
+    eGameStatus = GAME_STATUS::pause;
+    if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(POP_UP::pause);
+  } else if (&button == buResetGun) {
+    TheEventManager::PostEvent_OnResetMagazinBullet();
+  } else if (&button == buCallSupport) {
+    PlaySound(SOUND::ui_click_next);
+    const bool showSupport = !(PANEL_SUPPORT && PANEL_SUPPORT->ActiveSelf());
+    if (PANEL_SUPPORT) PANEL_SUPPORT->SetActive(showSupport);
+    if (PANEL_WEAPON) PANEL_WEAPON->SetActive(!showSupport);
+    engine::Transform& self = buCallSupport->Object().GetTransform();
+    if (self.ChildCount() > 0)
+      if (auto* label = self.GetChild(0).Object().GetComponent<engine::Text>())
+        label->text = showSupport ? "2/2" : "1/2";
+  }
+}
+
+void MainCode_Gameplay::LoadLevel(int n) {
+  engine::World& world = GetWorld();
+  engine::Template level = world.GetTemplate("Levels/Level_" + std::to_string(n));
+  if (!level.Valid()) level = world.GetTemplate("Levels/Level_1");
+  if (!level.Valid()) return;
+  objLevel = &world.Instantiate(level);
+}
+
+std::string MainCode_Gameplay::WaveText(int w, int n) {
+  const int shown = w < 0 ? 0 : w + 1;
+  return "WAVE: " + std::to_string(shown) + "/" + std::to_string(n);
+}
+
+void MainCode_Gameplay::HandleShowTextWave() {
+  const int w = TheLevel::Instance ? TheLevel::Instance->iCurrentWave : -1;
+  const int n = TheLevel::Instance ? TheLevel::Instance->LEVEL_DATA.iTotalWave : 0;
+  if (w != -1 && w == n - 1) {
+    PlaySound(SOUND::sfx_drum);
+    if (objLastWave) objLastWave->SetActive(true);
+    RestartMusic();
+  }
+  if (txtWave) txtWave->text = WaveText(w, n);
+}
+
+void MainCode_Gameplay::HandlePauseGame(TheUiManagerEnums::POP_UP popup) {
+  if (popup == POP_UP::loading) return;
+  GetWorld().time.SetScale(0.0f);
+  SetGameStartus(GAME_STATUS::pause);
+}
+
+void MainCode_Gameplay::HandleResumeGame(TheUiManagerEnums::POP_UP popup) {
+  if (popup == POP_UP::loading) return;
+  if (TheUiManager::Instance && TheUiManager::Instance->isShowing()) return;
+  GetWorld().time.SetScale(1.0f);
+  SetGameStartus(GAME_STATUS::resume);
+}
+
+void MainCode_Gameplay::HandleChangedWeapon(GunData* gun) {
+  if (!gun) return;
+  m_WeaponShell.ChangeShell(engine::Sprite(gun->spriteOfWeaponShell));
+  // The held gun's own magazine count arrives with the gun itself (it shows its bar when it
+  // comes into hand); a gun without ammunition shows an empty magazine.
+  if (gun->DATA().iCurrentAmmo <= 0) m_WeaponShell.ShowBar(0.0f);
+}
+
+void MainCode_Gameplay::HandleZombieBorn(Zombie& zombie) {
+  if (IsBoss(zombie)) m_BossHpBar.SetActive(true);
+}
+
+void MainCode_Gameplay::HandleZombieDie(Zombie& zombie) {
+  if (IsBoss(zombie)) m_BossHpBar.SetActive(false);
+}

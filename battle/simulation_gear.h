@@ -1,0 +1,20 @@
+#pragma once
+
+// The gear a simulated battle is played with: the player's own (or a new player's), or all of
+// it, for balancing the late levels against a player who has bought everything.
+
+#include <string_view>
+
+class TheWeaponManager;
+class TheUpgradeManager;
+
+enum class SimulationGear { start, full };
+
+bool TryParseGear(std::string_view text, SimulationGear& gear);
+std::string_view ToString(SimulationGear gear);
+
+// Everything, in the bound player record: every gun unlocked at its top level with all the
+// ammunition it can hold, the default gun and the three strongest in the equip slots; every
+// defence unlocked at its top level and equipped; every support at its most uses; every star
+// upgrade equipped.
+void GiveFullGear(TheWeaponManager& weapons, TheUpgradeManager& upgrades);

@@ -1,0 +1,189 @@
+// A whole battle, end to end: the real game starts the way the app's `--scene Gameplay` option
+// does (Menu managers first, then the battle scene), and a landing on the start target lets the
+// waves come. Either the zombies break through the walls, or every zombie is shot down.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/main_code_gameplay.h"
+#include "battle/soldier.h"
+#include "battle/start_level.h"
+#include "battle/the_level.h"
+#include "battle/the_zombie_manager.h"
+#include "battle/zombie.h"
+#include "core/the_event_manager.h"
+#include "gameplay_fixture.h"
+#include "menus/holdline_game.h"
+#include "menus/the_ui_manager.h"
+#include "support/harness.h"
+
+namespace holdline_test {
+namespace {
+
+using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
+using POP_UP = TheUiManager::POP_UP;
+using WEAPON = TheEnumManager::WEAPON;
+using ZOMBIE_STATUS = TheEnumManager::ZOMBIE_STATUS;
+
+engine::Vector2 Flat(engine::Vector3 point) {
+  return {point.x, point.y};
+}
+
+// What the bus told about zombies during the battle.
+struct ZombieCounter {
+  int born = 0;
+  int died = 0;
+  int wins = 0;
+  int losses = 0;
+  void HandleZombieBorn(Zombie&) { ++born; }
+  void HandleZombieDie(Zombie&) { ++died; }
+  void HandleGameWin() { ++wins; }
+  void HandleGameover() { ++losses; }
+};
+
+class BattleFlowTest : public ::testing::Test {
+ protected:
+  static constexpr int kLevel = 1;  // three waves of zombie_1: 10, 20 and 30 zombies
+
+  void SetUp() override {
+    ClearBattleEvents();
+    harness = std::make_unique<Harness>();
+    HoldlineStart start;
+    start.scene = "Gameplay";
+    start.level = kLevel;
+    StartHoldline(World(), start);
+    ASSERT_TRUE(
+        StepUntil([] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f))
+        << "the battle scene did not build its level";
+    TheEventManager::OnZombieBorn.Subscribe<&ZombieCounter::HandleZombieBorn>(&counter);
+    TheEventManager::OnZombieDie.Subscribe<&ZombieCounter::HandleZombieDie>(&counter);
+    TheEventManager::OnGameWin.Subscribe<&ZombieCounter::HandleGameWin>(&counter);
+    TheEventManager::OnGameover.Subscribe<&ZombieCounter::HandleGameover>(&counter);
+  }
+
+  void TearDown() override {
+    harness.reset();
+    ClearBattleEvents();
+  }
+
+  engine::World& World() { return harness->World(); }
+  MainCode_Gameplay& Gameplay() { return *MainCode_Gameplay::Instance; }
+  TheLevel& Level() { return *TheLevel::Instance; }
+  DefenseSystems& Defense() { return Soldier::Instance->DEFENSE_MANAGER; }
+  bool Showing(POP_UP popup) { return TheUiManager::Instance->isShowing(popup); }
+
+  StartLevel* StartTarget() {
+    engine::Transform* target = Level().GetTransform().Find("StartLevel");
+    return target ? target->Object().GetComponent<StartLevel>() : nullptr;
+  }
+
+  // Steps frames until `done` or `seconds` of game time have passed; true when done.
+  template <class Done>
+  bool StepUntil(Done done, float seconds) {
+    for (int frames = static_cast<int>(seconds * 60.0f) + 1; frames > 0; --frames) {
+      if (done()) return true;
+      harness->StepFrames(1);
+    }
+    return done();
+  }
+
+  // A pistol bullet landing squarely on the start target.
+  void ShootStartTarget() {
+    StartLevel* target = StartTarget();
+    ASSERT_NE(target, nullptr);
+    TheEventManager::PostEvent_OnBulletCompleted(WEAPON::colt_python,
+                                                 Flat(target->GetTransform().Position()), 0.3f, 5);
+  }
+
+  std::vector<Zombie*> ZombiesOnField() {
+    std::vector<Zombie*> alive;
+    for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
+      for (Zombie* zombie : pool.LIST)
+        if (zombie->ALIVE && zombie->Object().ActiveInHierarchy()) alive.push_back(zombie);
+    return alive;
+  }
+
+  // One heavy bullet landing on the body of every zombie on the field.
+  void ShootEveryZombie() {
+    for (Zombie* zombie : ZombiesOnField())
+      TheEventManager::PostEvent_OnBulletCompleted(
+          WEAPON::ak47, Flat(zombie->_tranOfCenter->Position()), 0.3f, 100000);
+  }
+
+  std::unique_ptr<Harness> harness;
+  ZombieCounter counter;
+};
+
+TEST_F(BattleFlowTest, ZombiesBreakThroughTheWallsAndTheBattleIsLost) {
+  ASSERT_EQ(Gameplay().eGameStatus, GAME_STATUS::playing);
+  const float fullWalls = Defense().fTotalDefense;
+  ASSERT_GT(fullWalls, 0.0f);
+
+  harness->StepSeconds(5.0f);
+  EXPECT_EQ(counter.born, 0) << "zombies came before the start target was hit";
+
+  ShootStartTarget();
+  EXPECT_FALSE(StartTarget()->Object().ActiveSelf()) << "the start target stays on the field";
+  ASSERT_TRUE(StepUntil([&] { return counter.born > 0; }, 3.0f)) << "no wave was released";
+  EXPECT_EQ(Level().iCurrentWave, 0);
+
+  bool someStruck = false;
+  const bool lost = StepUntil(
+      [&] {
+        for (Zombie* zombie : ZombiesOnField())
+          someStruck |= zombie->eStatus == ZOMBIE_STATUS::attack;
+        return Gameplay().eGameStatus == GAME_STATUS::gameover;
+      },
+      240.0f);
+  ASSERT_TRUE(lost) << "the walls still hold " << Defense().fCurrentDefense << " points";
+  EXPECT_TRUE(someStruck);
+  EXPECT_EQ(Defense().fCurrentDefense, 0.0f);
+  EXPECT_EQ(Gameplay().txtHp->text, "0/" + std::to_string(static_cast<int>(fullWalls)));
+  EXPECT_EQ(counter.losses, 1);
+  EXPECT_EQ(counter.wins, 0);
+  EXPECT_EQ(Level().iCurrentWave, 0) << "the first wave was never cleared";
+
+  // The loss popup opens one second later and stops the battle.
+  harness->StepSeconds(0.9f);
+  EXPECT_FALSE(Showing(POP_UP::gameover));
+  harness->StepSeconds(0.2f);
+  EXPECT_TRUE(Showing(POP_UP::gameover));
+  EXPECT_EQ(World().time.Scale(), 0.0f);
+  EXPECT_EQ(Gameplay().eGameStatus, GAME_STATUS::pause);
+  EXPECT_FALSE(Showing(POP_UP::victory));
+}
+
+TEST_F(BattleFlowTest, ShootingEveryZombieWinsTheBattle) {
+  ShootStartTarget();
+  const bool won = StepUntil(
+      [&] {
+        ShootEveryZombie();
+        return Gameplay().eGameStatus == GAME_STATUS::victory;
+      },
+      240.0f);
+  ASSERT_TRUE(won) << "wave " << Level().iCurrentWave << ", " << counter.died << " of "
+                   << Level().iTotalZombie << " zombies dead";
+
+  EXPECT_EQ(Level().iTotalZombie, 60);
+  EXPECT_EQ(Level().iCountZombie, 60);
+  EXPECT_EQ(counter.born, 60);
+  EXPECT_EQ(counter.died, 60);
+  EXPECT_EQ(Level().iCurrentWave, Level().LEVEL_DATA.iTotalWave);
+  EXPECT_FLOAT_EQ(Gameplay().m_ZombieWaveBar.m_Sldier->Value(), 1.0f);
+  EXPECT_EQ(counter.wins, 1);
+  EXPECT_EQ(counter.losses, 0);
+  EXPECT_EQ(Defense().fCurrentDefense, Defense().fTotalDefense) << "a zombie reached the walls";
+
+  // The victory popup waits 1.5 seconds of game time.
+  harness->StepSeconds(1.4f);
+  EXPECT_FALSE(Showing(POP_UP::victory));
+  harness->StepSeconds(0.2f);
+  EXPECT_TRUE(Showing(POP_UP::victory));
+  EXPECT_FALSE(Showing(POP_UP::gameover));
+  EXPECT_EQ(World().time.Scale(), 0.0f);
+}
+
+}  // namespace
+}  // namespace holdline_test

@@ -1,0 +1,100 @@
+// Renders the battle effects over a battlefield to PNG files under the test output folder, so a
+// person can judge how they read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "battle/effects.h"
+#include "core/the_event_manager.h"
+#include "effects_fixture.h"
+#include "engine/screenshot.h"
+#include "engine/sprite_renderer.h"
+
+namespace {
+
+using POOLING_OBJECT = TheEnumManager::POOLING_OBJECT;
+using WEAPON = TheEnumManager::WEAPON;
+using SUPPORT = TheEnumManager::SUPPORT;
+
+class EffectsScreenshotTest : public EffectsWorld {
+ protected:
+  void SetUp() override {
+    EffectsWorld::SetUp();
+    engine::SceneObject& ground = World().CreateObject("Background");
+    ground.GetTransform().localPosition = {0.0f, 0.0f, 50.0f};
+    ground.AddComponent<engine::SpriteRenderer>(
+        engine::Sprite("sprites/battle/backgrounds/graveyard"), -100);
+    engine::SceneObject& wall = World().CreateObject("Wall");
+    wall.GetTransform().localPosition = {-7.55f, -1.2f, 0.0f};
+    wall.AddComponent<engine::SpriteRenderer>(
+        engine::Sprite("sprites/battle/defences/wall_home", {108.0f, 405.0f}), 0);
+  }
+
+  engine::SceneObject* Show(POOLING_OBJECT kind, engine::Vector2 point) {
+    engine::SceneObject* effect = Pool(kind).GetObject();
+    effect->GetTransform().SetPosition(point);
+    effect->SetActive(true);
+    return effect;
+  }
+
+  engine::Picture Render(const std::string& name) {
+    auto picture = engine::RenderPicture(World(), 960, 540);
+    EXPECT_TRUE(picture.has_value());
+    if (!picture) return {};
+    std::string error;
+    EXPECT_TRUE(engine::SavePng(
+        *picture, std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "effects" / (name + ".png"),
+        &error))
+        << error;
+    return *picture;
+  }
+
+  // The pixel of a 960 × 540 picture at a world point (camera at rest).
+  static engine::Color PixelAt(const engine::Picture& picture, engine::Vector2 world) {
+    const float pixelsPerUnit = 54.0f;
+    return picture.At(static_cast<int>(480.0f + world.x * pixelsPerUnit),
+                      static_cast<int>(270.0f - world.y * pixelsPerUnit));
+  }
+};
+
+TEST_F(EffectsScreenshotTest, ABusyImpactFrame) {
+  const engine::Vector2 rocket{3.0f, -0.5f};
+  const engine::Picture before = Render("field_without_effects");
+
+  TheEventManager::PostEvent_OnBulletCompleted(WEAPON::bazoka, rocket, 1.0f, 80);
+  TheEventManager::PostEvent_OnBulletCompleted(WEAPON::shotgun, {-1.0f, -2.5f}, 1.0f, 20);
+  TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::freeze, {-3.5f, 0.5f});
+  Show(POOLING_OBJECT::blood_of_zombie, {5.5f, -3.6f});
+  Show(POOLING_OBJECT::zombie_blood_exploison, {5.5f, -2.8f});
+  Show(POOLING_OBJECT::fire_of_enemies, {1.0f, 1.2f});
+  Show(POOLING_OBJECT::effect_freeze, {-3.3f, 0.4f});
+  Show(POOLING_OBJECT::remove_item, {6.5f, 0.5f});
+  const int damages[] = {25, 120, 0};
+  const engine::Vector2 numberPlaces[] = {{5.5f, -2.2f}, {1.0f, 2.0f}, {-1.0f, -1.8f}};
+  for (int i = 0; i < 3; ++i)
+    Show(POOLING_OBJECT::text_blood, numberPlaces[i])
+        ->GetComponent<TextValue>()
+        ->SetValue(damages[i]);
+  World().Instantiate(TheObjectPoolingManager::Instance->prefabBigBlood, {-5.0f, -3.8f, 0.0f},
+                      0.0f);
+
+  harness->StepFrames(6);  // the camera shake of the rocket is over
+  const engine::Picture busy = Render("busy_impacts");
+  harness->StepFrames(12);
+  Render("busy_impacts_later");
+
+  // The explosion covers the field where the rocket landed.
+  const engine::Color field = PixelAt(before, rocket);
+  const engine::Color blast = PixelAt(busy, rocket);
+  EXPECT_GT(std::abs(blast.r - field.r) + std::abs(blast.g - field.g) + std::abs(blast.b - field.b),
+            0.3f);
+}
+
+TEST_F(EffectsScreenshotTest, TheBigBombFlash) {
+  TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::big_bomb, {0.0f, -1.0f});
+  harness->StepFrames(24);  // the shake is over, the flash is half faded
+  Render("big_bomb_flash");
+}
+
+}  // namespace

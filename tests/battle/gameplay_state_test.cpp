@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "gameplay_fixture.h"
+
+namespace holdline_test {
+namespace {
+
+using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
+using POP_UP = TheUiManager::POP_UP;
+
+class GameplayStateTest : public BattleFixture {
+ protected:
+  void SetUp() override { Build({.withPopups = true}); }
+  TheUiManager& Ui() { return *TheUiManager::Instance; }
+  float TimeScale() { return World().time.Scale(); }
+  std::size_t LogCount() { return harness->LogLines().size(); }
+};
+
+TEST_F(GameplayStateTest, TheBattleIsPlayingOnceTheControllerHasStarted) {
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::playing);
+  EXPECT_EQ(World().time.TargetFrameRate(), 60);
+  EXPECT_TRUE(harness->Logged("TIME SCALE: 1"));
+  // The boss bar waits full and hidden; the spawn slider starts empty.
+  EXPECT_FALSE(gameplay->m_BossHpBar.objBarObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(gameplay->m_BossHpBar.imaBar->fillAmount, 1.0f);
+  EXPECT_FLOAT_EQ(gameplay->m_ZombieWaveBar.m_Sldier->Value(), 0.0f);
+  EXPECT_FALSE(gameplay->objLastWave->ActiveSelf());
+  EXPECT_FALSE(gameplay->txtTestMode->Object().ActiveSelf());  // a release build
+}
+
+TEST_F(GameplayStateTest, SettingTheCurrentStateLogsAndRaisesNothing) {
+  const std::size_t before = LogCount();
+  gameplay->SetGameStartus(GAME_STATUS::playing);
+  EXPECT_EQ(LogCount(), before);
+}
+
+TEST_F(GameplayStateTest, ResumeFromPauseEndsInPlayingAndLogsTheTimeScale) {
+  gameplay->SetGameStartus(GAME_STATUS::pause);
+  const std::size_t before = LogCount();
+  gameplay->SetGameStartus(GAME_STATUS::resume);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::playing);
+  ASSERT_EQ(LogCount(), before + 1);
+  EXPECT_EQ(harness->LogLines().back().text, "TIME SCALE: 1");
+}
+
+struct EndCase {
+  GAME_STATUS status;
+  const char* logLine;
+  POP_UP popup;
+  float delay;
+};
+
+class GameplayEndTest : public GameplayStateTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(GameplayEndTest, TheResultPopupOpensAfterItsDelayOfGameTimeAndStopsTime) {
+  const EndCase& end = GetParam();
+  int raised = 0;
+  struct Counter {
+    int* count;
+    void Count() { ++*count; }
+  } counter{&raised};
+  TheEventManager::OnGameWin.Subscribe<&Counter::Count>(&counter);
+  TheEventManager::OnGameover.Subscribe<&Counter::Count>(&counter);
+
+  gameplay->SetGameStartus(end.status);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(harness->Logged(end.logLine));
+  harness->StepSeconds(end.delay - 0.1f);
+  EXPECT_FALSE(Ui().isShowing(end.popup));
+  EXPECT_EQ(TimeScale(), 1.0f);
+  harness->StepSeconds(0.2f);
+  EXPECT_TRUE(Ui().isShowing(end.popup));
+  EXPECT_EQ(TimeScale(), 0.0f);
+  // The result popup leaves the battle paused.
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::pause);
+  TheEventManager::OnGameWin.Unsubscribe<&Counter::Count>(&counter);
+  TheEventManager::OnGameover.Unsubscribe<&Counter::Count>(&counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, GameplayEndTest,
+    ::testing::Values(EndCase{GAME_STATUS::victory, "VICTORY", POP_UP::victory, 1.5f},
+                      EndCase{GAME_STATUS::gameover, "GAME OVER", POP_UP::gameover, 1.0f}));
+
+TEST_F(GameplayStateTest, ThePauseButtonPausesOnlyWhilePlaying) {
+  NewSounds();
+  harness->TapButton(*gameplay->buPause);
+  EXPECT_TRUE(Ui().isShowing(POP_UP::pause));
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::pause);
+  EXPECT_EQ(TimeScale(), 0.0f);
+  EXPECT_EQ(NewSounds(), std::vector<std::string>{"ui_click_next"});
+
+  Ui().HidePopup(POP_UP::pause);
+  gameplay->SetGameStartus(GAME_STATUS::gameover);
+  NewSounds();
+  harness->TapButton(*gameplay->buPause);
+  EXPECT_FALSE(Ui().isShowing(POP_UP::pause));
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::gameover);
+  EXPECT_TRUE(NewSounds().empty());
+}
+
+TEST_F(GameplayStateTest, WithTwoPopupsOpenOnlyClosingTheLastResumes) {
+  Ui().ShowPopup(POP_UP::pause);
+  Ui().ShowPopup(POP_UP::setting);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::pause);
+  Ui().HidePopup(POP_UP::setting);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::pause);
+  EXPECT_EQ(TimeScale(), 0.0f);
+  Ui().HidePopup(POP_UP::pause);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::playing);
+  EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(GameplayStateTest, TheLoadingPopupNeitherPausesNorResumes) {
+  Ui().ShowPopup(POP_UP::loading);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::playing);
+  EXPECT_EQ(TimeScale(), 1.0f);
+  Ui().HidePopup(POP_UP::loading);
+
+  Ui().ShowPopup(POP_UP::pause);
+  Ui().ShowPopup(POP_UP::loading);
+  Ui().HidePopup(POP_UP::loading);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::pause);
+  EXPECT_EQ(TimeScale(), 0.0f);
+}
+
+TEST_F(GameplayStateTest, TheSpaceKeyFreezesAndThawsTimeWithoutTouchingTheState) {
+  World().time.SetScale(0.5f);
+  auto pressSpace = [&] {
+    World().input.InjectKey(engine::Key::Space, true);
+    harness->StepFrames(1);
+    World().input.InjectKey(engine::Key::Space, false);
+    harness->StepFrames(1);
+  };
+  pressSpace();
+  EXPECT_EQ(TimeScale(), 0.0f);
+  EXPECT_EQ(gameplay->fTimeScale, 0.5f);
+  EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::playing);
+  pressSpace();
+  EXPECT_EQ(TimeScale(), 0.5f);
+}
+
+TEST_F(GameplayStateTest, TheSupportButtonSwitchesPanelsAndItsLabel) {
+  auto label = [&] {
+    return gameplay->buCallSupport->GetTransform()
+        .GetChild(0)
+        .Object()
+        .GetComponent<engine::Text>()
+        ->text;
+  };
+  NewSounds();
+  harness->TapButton(*gameplay->buCallSupport);
+  EXPECT_TRUE(gameplay->PANEL_SUPPORT->ActiveSelf());
+  EXPECT_FALSE(gameplay->PANEL_WEAPON->ActiveSelf());
+  EXPECT_EQ(label(), "2/2");
+  EXPECT_EQ(NewSounds(), std::vector<std::string>{"ui_click_next"});
+  harness->TapButton(*gameplay->buCallSupport);
+  EXPECT_FALSE(gameplay->PANEL_SUPPORT->ActiveSelf());
+  EXPECT_TRUE(gameplay->PANEL_WEAPON->ActiveSelf());
+  EXPECT_EQ(label(), "1/2");
+}
+
+TEST_F(GameplayStateTest, TheResetGunButtonAsksForAReloadSilently) {
+  int requests = 0;
+  struct Counter {
+    int* count;
+    void Count() { ++*count; }
+  } counter{&requests};
+  TheEventManager::OnResetMagazinBullet.Subscribe<&Counter::Count>(&counter);
+  NewSounds();
+  harness->TapButton(*gameplay->buResetGun);
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(NewSounds().empty());
+  TheEventManager::OnResetMagazinBullet.Unsubscribe<&Counter::Count>(&counter);
+}
+
+TEST_F(GameplayStateTest, HudIndicatorsClampTheirFill) {
+  gameplay->m_WeaponShell.ShowBar(1.7f);
+  EXPECT_FLOAT_EQ(gameplay->m_WeaponShell.imaBar->fillAmount, 1.0f);
+  gameplay->m_BossHpBar.ShowBar(-0.2f);
+  EXPECT_FLOAT_EQ(gameplay->m_BossHpBar.imaBar->fillAmount, 0.0f);
+  gameplay->ShowHpBar(0.25f, "75/300");
+  EXPECT_FLOAT_EQ(gameplay->imaHpBar->fillAmount, 0.25f);
+  EXPECT_EQ(gameplay->txtHp->text, "75/300");
+}
+
+struct WaveTextCase {
+  int wave;
+  int total;
+  const char* text;
+};
+
+class WaveTextTest : public ::testing::TestWithParam<WaveTextCase> {};
+
+TEST_P(WaveTextTest, CountsWavesFromOne) {
+  EXPECT_EQ(MainCode_Gameplay::WaveText(GetParam().wave, GetParam().total), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveWaves, WaveTextTest,
+                         ::testing::Values(WaveTextCase{-1, 5, "WAVE: 0/5"},
+                                           WaveTextCase{0, 5, "WAVE: 1/5"},
+                                           WaveTextCase{3, 5, "WAVE: 4/5"},
+                                           WaveTextCase{4, 5, "WAVE: 5/5"}));
+
+}  // namespace
+}  // namespace holdline_test

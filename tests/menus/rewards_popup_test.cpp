@@ -1,0 +1,132 @@
+// The reward popup: showing a reward, taking it, doubling victory gems through a rewarded video,
+// and refreshing every gem counter when it closes.
+
+#include <filesystem>
+#include <vector>
+
+#include "battle/soldier.h"
+#include "core/the_event_manager.h"
+#include "rewards_fixture.h"
+
+namespace {
+
+using rewards_test::RewardsTest;
+namespace fs = std::filesystem;
+
+struct RewardRecorder {
+  std::vector<TheEnumManager::REWARD> announced;
+  RewardRecorder() { TheEventManager::OnGetReward.Subscribe<&RewardRecorder::On>(this); }
+  ~RewardRecorder() { TheEventManager::OnGetReward.Unsubscribe<&RewardRecorder::On>(this); }
+  void On(TheEnumManager::REWARD reward) { announced.push_back(reward); }
+};
+
+class RewardPopupTest : public RewardsTest {
+ protected:
+  VictoryReward& popup() { return *VictoryReward::Instance; }
+
+  // The victory gems of a battle won with `current` of `total` defence points standing. The
+  // soldier only stands in for the battle's walls, so he is put away before he starts.
+  VictoryReward& OfferVictoryGems(float current, float total) {
+    engine::SceneObject& object = world().CreateObject("Soldier");
+    Soldier& soldier = object.AddComponent<Soldier>();
+    soldier.DEFENSE_MANAGER.fTotalDefense = total;
+    soldier.DEFENSE_MANAGER.fCurrentDefense = current;
+    ui().ShowPopup(POP_UP::reward);
+    VictoryReward::SetReward(&Record(REWARD::victory_gem_easy));
+    object.SetActive(false);
+    harness.StepFrames(1);
+    return popup();
+  }
+
+  void Receive() {
+    harness.TapButton(*popup().buReceive);
+    harness.StepFrames(1);
+  }
+};
+
+TEST_F(RewardPopupTest, ShowsTheRewardAndAnnouncesIt) {
+  RewardRecorder recorder;
+  RewardData& day = Record(REWARD::check_in_d3_grenade);
+  VictoryReward& shown = Offer(day);
+  EXPECT_EQ(shown.txtContent->text, day.strContent);
+  EXPECT_EQ(shown.imaIcon->sprite.path, day.sprIcon);
+  EXPECT_FALSE(shown.buX2Gem->Object().ActiveSelf());  // only victory gems can be doubled
+  EXPECT_EQ(recorder.announced, (std::vector{REWARD::check_in_d3_grenade}));
+  EXPECT_EQ(shown.REWARD, &day);
+
+  VictoryReward::SetReward(nullptr);  // nothing to show: the popup keeps what it has
+  EXPECT_EQ(recorder.announced.size(), 1u);
+  EXPECT_EQ(shown.REWARD, &day);
+}
+
+TEST_F(RewardPopupTest, ReceivingGrantsTheRewardOnceSavesAndCloses) {
+  const fs::path saveFile = TheDataManager::Instance->PATH_OF_PLAYER_DATA_XML;
+  ASSERT_FALSE(saveFile.empty());
+  fs::remove(saveFile);
+  RewardData& day = Record(REWARD::check_in_d1_gem);
+  const int gems = player().iGem;
+  Offer(day);
+  Receive();
+  EXPECT_EQ(player().iGem, gems + day.iValue);
+  EXPECT_FALSE(Showing(POP_UP::reward));
+  EXPECT_TRUE(fs::exists(saveFile));
+  EXPECT_EQ(Count("ui_purchase"), 1);
+  EXPECT_EQ(Count("ui_click_next"), 1);
+}
+
+TEST_F(RewardPopupTest, AnUnlockRewardPlaysNoPurchaseSound) {
+  const int gems = player().iGem;
+  Offer(Record(REWARD::unlock_gun_m16));
+  Receive();
+  EXPECT_EQ(player().iGem, gems);
+  EXPECT_EQ(Count("ui_purchase"), 0);
+  EXPECT_EQ(Count("ui_click_next"), 1);
+}
+
+TEST_F(RewardPopupTest, VictoryGemsFollowTheWallsLeftAndOfferTheDoublingVideo) {
+  // victory_gem_easy is worth 40 at full walls: 30 of 100 points left gives 12.
+  VictoryReward& shown = OfferVictoryGems(30.0f, 100.0f);
+  EXPECT_EQ(shown.txtContent->text, "Get +12 gems now! ");
+  EXPECT_TRUE(shown.buX2Gem->Object().ActiveSelf());
+
+  harness.TapButton(*shown.buX2Gem);
+  EXPECT_FALSE(shown.buX2Gem->Object().ActiveSelf());
+  EXPECT_EQ(network.rewardedShows, 1);
+  EXPECT_EQ(ads->eRewaredVideo, REWARED_VIDEO::x2Gem);
+
+  VictoryReward::GetX2Gem();  // the ads front-end, once the video was watched
+  EXPECT_EQ(shown.txtContent->text, "Get +24 gems now! ");
+  const int gems = player().iGem;
+  Receive();
+  EXPECT_EQ(player().iGem, gems + 24);
+}
+
+TEST_F(RewardPopupTest, ASkippedDoublingVideoGrantsTheSingleAmount) {
+  VictoryReward& shown = OfferVictoryGems(30.0f, 100.0f);
+  harness.TapButton(*shown.buX2Gem);
+  network.Finish(ads::ShowResult::Skipped);
+  harness.StepSeconds(1.0f);
+  EXPECT_EQ(shown.txtContent->text, "Get +12 gems now! ");
+  const int gems = player().iGem;
+  Receive();
+  EXPECT_EQ(player().iGem, gems + 12);
+}
+
+TEST_F(RewardPopupTest, NoDoublingIsOfferedWithoutAReadyVideo) {
+  network.ready = false;
+  VictoryReward& shown = OfferVictoryGems(100.0f, 100.0f);
+  EXPECT_FALSE(shown.buX2Gem->Object().ActiveSelf());
+  EXPECT_EQ(shown.txtContent->text, "Get +40 gems now! ");
+}
+
+TEST_F(RewardPopupTest, ANewRewardForgetsAnEarlierDoubling) {
+  OfferVictoryGems(30.0f, 100.0f);
+  VictoryReward::GetX2Gem();
+  VictoryReward& shown = OfferVictoryGems(30.0f, 100.0f);
+  EXPECT_FALSE(shown.bX2Gem);
+  const int gems = player().iGem;
+  Receive();
+  EXPECT_EQ(player().iGem, gems + 12);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Pictures of the reward popups over the title screen, for a person to look at: the reward
+// popup with victory gems, the check-in calendar and the video gifts.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/screenshot.h"
+#include "rewards_fixture.h"
+
+namespace {
+
+class RewardsScreenshot : public rewards_test::RewardsTest {
+ protected:
+  void Save(const std::string& name) {
+    harness.StepSeconds(0.5f);
+    std::string error;
+    const auto file = std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "menus" / (name + ".png");
+    EXPECT_TRUE(engine::SaveScreenshot(world(), file, 1920, 1080, &error)) << error;
+  }
+};
+
+TEST_F(RewardsScreenshot, RewardPopup) {
+  ui().ShowPopup(POP_UP::reward);
+  VictoryReward::SetReward(&Record(REWARD::victory_gem_normal));
+  Save("reward_victory_gems");
+  ui().ShowPopup(POP_UP::reward);
+  VictoryReward::SetReward(&Record(REWARD::unlock_gun_ak47));
+  Save("reward_unlock");
+}
+
+TEST_F(RewardsScreenshot, CheckInPopup) {
+  player().iCurrentDay = 5;
+  ui().ShowPopup(POP_UP::check_in);
+  Save("check_in");
+}
+
+TEST_F(RewardsScreenshot, VideoRewardPopup) {
+  VideoReward::iIndex = 2;
+  ui().ShowPopup(POP_UP::video_reward);
+  Save("video_reward");
+}
+
+}  // namespace
