@@ -94,6 +94,27 @@ Vector2 Bezier::GetBezier(Vector2 from, Vector2 to, float high, float t) {
 
 // ---------------------------------------------------------------------------------------------
 
+void StraightBullet::Awake() {
+  _tranOfThis = &GetTransform();
+  _gameobject = &Object();
+}
+
+void StraightBullet::Update() {
+  vCurrentPos = _tranOfThis->Position();
+  vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, fSpeed * GetWorld().time.Delta());
+  _tranOfThis->SetPosition(vCurrentPos);
+  if (vCurrentPos == vTargetPos) {
+    BulletComplete();
+    _gameobject->SetActive(false);  // parks it
+  }
+}
+
+void StraightBullet::OnDisable() {
+  Park(GetTransform());
+}
+
+// ---------------------------------------------------------------------------------------------
+
 void Bullet::SetBullet(TheEnumManager::WEAPON weapon, Vector2 start, Vector2 target, float angle,
                        float range, int damage, const engine::Sprite& picture, Vector3 scale) {
   SetBullet(weapon, start, target, angle, range, damage);
@@ -116,25 +137,6 @@ void Bullet::SetBullet(TheEnumManager::WEAPON weapon, Vector2 start, Vector2 tar
 
 void Bullet::BulletComplete() {
   TheEventManager::PostEvent_OnBulletCompleted(eWeapon, vTargetPos, fRange, iDamage);
-}
-
-void Bullet::Awake() {
-  _tranOfThis = &GetTransform();
-  _gameobject = &Object();
-}
-
-void Bullet::Update() {
-  vCurrentPos = _tranOfThis->Position();
-  vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, fSpeed * GetWorld().time.Delta());
-  _tranOfThis->SetPosition(vCurrentPos);
-  if (vCurrentPos == vTargetPos) {
-    BulletComplete();
-    _gameobject->SetActive(false);  // parks it
-  }
-}
-
-void Bullet::OnDisable() {
-  Park(GetTransform());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,25 +310,6 @@ void ZombieBullet::SetBullet(TheEnumManager::ZOMBIE zombie, float damage, Vector
 void ZombieBullet::BulletComplete() {
   TheEventManager::PostEvent_OnZombieBulletCompleted(eZombie, vTargetPos);
   TheEventManager::ZombieEvent_OnZombieAttack(fDamage);
-}
-
-void ZombieBullet::Awake() {
-  _tranOfThis = &GetTransform();
-  _gameobject = &Object();
-}
-
-void ZombieBullet::Update() {
-  vCurrentPos = _tranOfThis->Position();
-  vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, fSpeed * GetWorld().time.Delta());
-  _tranOfThis->SetPosition(vCurrentPos);
-  if (vCurrentPos == vTargetPos) {
-    BulletComplete();
-    _gameobject->SetActive(false);  // parks it
-  }
-}
-
-void ZombieBullet::OnDisable() {
-  Park(GetTransform());
 }
 
 // ---------------------------------------------------------------------------------------------

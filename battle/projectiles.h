@@ -33,16 +33,33 @@ class Bezier {
   engine::Vector2 GetBezier(engine::Vector2 from, engine::Vector2 to, float high, float t);
 };
 
-// The player's bullet, pellet or flame: flies straight to its target at fSpeed and lands there.
-class Bullet : public engine::Behaviour {
+// A projectile that flies straight to vTargetPos at fSpeed (world units per second, authored per
+// template), calls BulletComplete there and parks.
+class StraightBullet : public engine::Behaviour {
  public:
-  TheEnumManager::WEAPON eWeapon{};
-  engine::SpriteRenderer* m_SpriteRenderer = nullptr;  // authored; may be null (the flame's own)
   engine::Transform* _tranOfThis = nullptr;
   engine::SceneObject* _gameobject = nullptr;
   engine::Vector2 vTargetPos;
   engine::Vector2 vCurrentPos;
-  float fSpeed = 30.0f;  // world units per second, authored per template
+  float fSpeed;
+
+  virtual void BulletComplete() = 0;
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ protected:
+  explicit StraightBullet(float speed) : fSpeed(speed) {}
+};
+
+// The player's bullet, pellet or flame: flies straight to its target and lands there.
+class Bullet : public StraightBullet {
+ public:
+  Bullet() : StraightBullet(30.0f) {}
+
+  TheEnumManager::WEAPON eWeapon{};
+  engine::SpriteRenderer* m_SpriteRenderer = nullptr;  // authored; may be null (the flame's own)
   int iDamage = 0;
   float fRange = 0.0f;
 
@@ -55,11 +72,7 @@ class Bullet : public engine::Behaviour {
                  float angle, float range, int damage);
 
   // Posts OnBulletCompleted(eWeapon, vTargetPos, fRange, iDamage).
-  virtual void BulletComplete();
-
-  void Awake() override;
-  void Update() override;
-  void OnDisable() override;
+  void BulletComplete() override;
 };
 
 // The rocket: flies 0.5 units a frame along its own copy of a way-point path, turning at most
@@ -165,26 +178,19 @@ class ElectricLine : public engine::Behaviour {
 };
 
 // A flying zombie's bullet: straight to its aim point on the defence line at fSpeed.
-class ZombieBullet : public engine::Behaviour {
+class ZombieBullet : public StraightBullet {
  public:
+  ZombieBullet() : StraightBullet(6.0f) {}
+
   TheEnumManager::ZOMBIE eZombie{};
   engine::SpriteRenderer* m_SpriteRenderer = nullptr;  // authored
-  engine::Transform* _tranOfThis = nullptr;
-  engine::SceneObject* _gameobject = nullptr;
-  engine::Vector2 vTargetPos;
-  engine::Vector2 vCurrentPos;
-  float fSpeed = 6.0f;  // authored
   float fDamage = 0.0f;
 
   // The launcher places and activates it afterwards.
   void SetBullet(TheEnumManager::ZOMBIE zombie, float damage, engine::Vector2 to,
                  engine::Vector3 scale, const engine::Sprite& sprite);
   // Posts OnZombieBulletCompleted(eZombie, vTargetPos), then OnZombieAttack(fDamage).
-  virtual void BulletComplete();
-
-  void Awake() override;
-  void Update() override;
-  void OnDisable() override;
+  void BulletComplete() override;
 };
 
 // A projectile lobbed onto a random point of the defence line, landing 0.95 s after it was

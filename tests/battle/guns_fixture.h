@@ -10,26 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/button_choose_weapon.h"
-#include "battle/defense_systems.h"
 #include "battle/effect_camera.h"
 #include "battle/effect_templates.h"
-#include "battle/gameplay_layout.h"
 #include "battle/gun_templates.h"
 #include "battle/guns.h"
-#include "battle/main_code_gameplay.h"
 #include "battle/projectiles.h"
-#include "battle/soldier.h"
-#include "battle/soldier_template.h"
 #include "battle/the_effect_manager.h"
 #include "battle/the_object_pooling_manager.h"
-#include "core/definitions.h"
 #include "core/the_event_manager.h"
-#include "core/the_weapon_manager.h"
-#include "engine/world.h"
-#include "services/music_manager.h"
-#include "services/the_sound_manager.h"
-#include "support/harness.h"
+#include "soldier_battle_fixture.h"
 
 namespace holdline_test {
 
@@ -86,23 +75,15 @@ struct RealGun {
 };
 
 inline GunData MakeRealGun(const RealGun& setup) {
-  GunData gun;
-  gun.ORIGINAL_DATA.eWeapon = setup.kind;
-  gun.ORIGINAL_DATA.bUnlocked = true;
-  gun.ORIGINAL_DATA.bEquiped = true;
-  gun.ORIGINAL_DATA.iCurrentAmmo = setup.owned;
-  gun.ORIGINAL_DATA.bIsDefaultGun = setup.isDefault;
+  GunData gun =
+      MakeEquippedGun(setup.kind, setup.owned, setup.magazine, setup.cadence, setup.isDefault);
   gun.objPrefabHand = GunHandTemplateName(setup.kind);
-  gun.sprIcon = "sprites/icons/icon_" + std::string(ToString(setup.kind));
   gun.sprBullet = "sprites/battle/projectiles/bullet";
-  gun.iAmmoInMagazine = setup.magazine;
-  gun.fTimeloadOrBullet = setup.cadence;
   gun.fRangeOfBullet = 0.75f;
-  gun.LIST_DAMAGE = {10, 12, 14, 16, 18, 20, 22};
   return gun;
 }
 
-class GunsFixture : public ::testing::Test {
+class GunsFixture : public SoldierBattleFixture {
  protected:
   using WEAPON = TheEnumManager::WEAPON;
   using POOLING_OBJECT = TheEnumManager::POOLING_OBJECT;
@@ -110,66 +91,29 @@ class GunsFixture : public ::testing::Test {
 
   void TearDown() override {
     recorder.reset();
-    harness.reset();
-    ClearEvents();
+    SoldierBattleFixture::TearDown();
   }
 
-  static void ClearEvents() {
-    TheEventManager::OnZombieAttack.Clear();
-    TheEventManager::OnChangedWeapon.Clear();
-    TheEventManager::OnWeaponShot.Clear();
-    TheEventManager::OnWeaponNoBullet.Clear();
-    TheEventManager::OnResetMagazinBullet.Clear();
-    TheEventManager::OnBulletCompleted.Clear();
-    TheEventManager::OnZombieBulletCompleted.Clear();
-    TheEventManager::OnSupportCompleted.Clear();
-    TheEventManager::OnShowPopup.Clear();
-    TheEventManager::OnHidePopup.Clear();
-    TheEventManager::OnStartNewWave.Clear();
-    TheEventManager::OnZombieBorn.Clear();
-    TheEventManager::OnZombieDie.Clear();
+  void RegisterHands(engine::World& world) override {
+    RegisterGunTemplates(world);
+    RegisterEffectTemplates(world);
   }
+  void CreateServices(engine::World& world) override {
+    CreateEffectCameraObject(world);
+    CreateObjectPoolingManagerObject(world);
+    CreateEffectManagerObject(world);
+  }
+  void OnBuilt() override { recorder = std::make_unique<LandingRecorder>(World()); }
 
   // Builds the battle with these guns equipped and waits until the first is in hand.
   void Build(const std::vector<RealGun>& guns) {
-    ClearEvents();
     recorder.reset();
-    harness = std::make_unique<Harness>();
-    engine::World& world = harness->World();
-    RegisterDefenseTemplates(world);
-    RegisterSoldierTemplate(world);
-    RegisterGunTemplates(world);
-    RegisterEffectTemplates(world);
-    {
-      engine::World::BuildScope scope(world);
-      catalogue = &world.CreateObject("TheWeaponManager").AddComponent<TheWeaponManager>();
-      catalogue->LIST_WEAPON.reserve(guns.size());
-      for (const RealGun& setup : guns)
-        catalogue->LIST_WEAPON.push_back(MakeRealGun(setup));
-      for (GunData& gun : catalogue->LIST_WEAPON)
-        catalogue->LIST_EQUIPED_WEAPON.push_back(&gun);
-      DefenseData home;
-      home.ORIGINAL_DATA.bEquiped = home.ORIGINAL_DATA.bUnlocked = true;
-      home.iBaseDefense = 300;
-      home.bjPrefab = "templates/defenses/home";
-      catalogue->LIST_DEFENSE.push_back(home);
-      CreateSoundManagerObject(world);
-      CreateMusicManagerObject(world);
-      gameplay = &world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
-      BuildGameplayHud(world, *gameplay);
-      BuildWeaponButtons(world, *gameplay->PANEL_WEAPON);
-      CreateEffectCameraObject(world);
-      CreateObjectPoolingManagerObject(world);
-      CreateEffectManagerObject(world);
-      engine::SceneObject& body = world.Instantiate(world.GetTemplate(kSoldierTemplate));
-      body.GetTransform().localPosition = {-7.5f, -1.2f, 0.0f};
-      soldier = body.GetComponent<Soldier>();
-    }
-    recorder = std::make_unique<LandingRecorder>(world);
-    harness->StepSeconds(ButtonChooseWeapon::kFirstChoiceDelay + 0.05f);
+    std::vector<GunData> data;
+    for (const RealGun& setup : guns)
+      data.push_back(MakeRealGun(setup));
+    BuildBattle(data);
   }
 
-  engine::World& World() { return harness->World(); }
   HandOfWeapon& Gun(std::size_t i) {
     return *soldier->WEAPON_MANAGER.LIST_WEAPON.at(i).objHandWeapon->GetComponent<HandOfWeapon>();
   }
@@ -179,7 +123,6 @@ class GunsFixture : public ::testing::Test {
     EXPECT_NE(gun, nullptr);
     return *gun;
   }
-  GunData& Data(std::size_t i) { return catalogue->LIST_WEAPON.at(i); }
 
   // Fires the gun in hand at `at` as the cadence would, ready again at once.
   void ShootAt(HandOfWeapon& gun, engine::Vector2 at) {
@@ -203,11 +146,7 @@ class GunsFixture : public ::testing::Test {
     return static_cast<int>(std::count(all.begin(), all.end(), name));
   }
 
-  std::unique_ptr<Harness> harness;
   std::unique_ptr<LandingRecorder> recorder;
-  TheWeaponManager* catalogue = nullptr;
-  MainCode_Gameplay* gameplay = nullptr;
-  Soldier* soldier = nullptr;
 };
 
 }  // namespace holdline_test

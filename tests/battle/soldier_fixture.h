@@ -10,20 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/button_choose_weapon.h"
-#include "battle/defense_systems.h"
-#include "battle/gameplay_layout.h"
 #include "battle/hand_of_weapon.h"
-#include "battle/main_code_gameplay.h"
-#include "battle/soldier.h"
-#include "battle/soldier_template.h"
-#include "core/definitions.h"
-#include "core/the_event_manager.h"
-#include "core/the_weapon_manager.h"
-#include "engine/world.h"
-#include "services/music_manager.h"
-#include "services/the_sound_manager.h"
-#include "support/harness.h"
+#include "soldier_battle_fixture.h"
 
 namespace holdline_test {
 
@@ -75,82 +63,30 @@ struct GunSetup {
 };
 
 inline GunData MakeGun(const GunSetup& setup) {
-  GunData gun;
-  gun.ORIGINAL_DATA.eWeapon = setup.kind;
-  gun.ORIGINAL_DATA.bUnlocked = true;
-  gun.ORIGINAL_DATA.bEquiped = true;
-  gun.ORIGINAL_DATA.iCurrentAmmo = setup.owned;
-  gun.ORIGINAL_DATA.bIsDefaultGun = setup.isDefault;
+  GunData gun =
+      MakeEquippedGun(setup.kind, setup.owned, setup.magazine, setup.cadence, setup.isDefault);
   gun.objPrefabHand = setup.shotgunRule ? kProbeShotgunHand : kProbeHand;
-  gun.sprIcon = "sprites/icons/icon_" + std::string(ToString(setup.kind));
-  gun.iAmmoInMagazine = setup.magazine;
-  gun.fTimeloadOrBullet = setup.cadence;
   gun.fRangeOfBullet = 0.5f;
-  gun.LIST_DAMAGE = {10, 12, 14, 16, 18, 20, 22};
   return gun;
 }
 
-class SoldierFixture : public ::testing::Test {
+class SoldierFixture : public SoldierBattleFixture {
  protected:
   using WEAPON = TheEnumManager::WEAPON;
   static constexpr engine::Vector2 kField{2.0f, 0.0f};
 
-  void TearDown() override {
-    harness.reset();
-    ClearEvents();
-  }
+  void RegisterHands(engine::World& world) override { RegisterProbeHands(world); }
 
-  static void ClearEvents() {
-    TheEventManager::OnZombieAttack.Clear();
-    TheEventManager::OnChangedWeapon.Clear();
-    TheEventManager::OnWeaponShot.Clear();
-    TheEventManager::OnWeaponNoBullet.Clear();
-    TheEventManager::OnResetMagazinBullet.Clear();
-    TheEventManager::OnShowPopup.Clear();
-    TheEventManager::OnHidePopup.Clear();
-    TheEventManager::OnStartNewWave.Clear();
-    TheEventManager::OnZombieBorn.Clear();
-    TheEventManager::OnZombieDie.Clear();
-  }
-
-  // Builds the battle and waits until the first gun button has put its gun in hand.
   void Build(const std::vector<GunSetup>& guns) {
-    ClearEvents();
-    harness = std::make_unique<Harness>();
-    engine::World& world = harness->World();
-    RegisterDefenseTemplates(world);
-    RegisterSoldierTemplate(world);
-    RegisterProbeHands(world);
-    {
-      engine::World::BuildScope scope(world);
-      catalogue = &world.CreateObject("TheWeaponManager").AddComponent<TheWeaponManager>();
-      catalogue->LIST_WEAPON.reserve(guns.size());
-      for (const GunSetup& setup : guns)
-        catalogue->LIST_WEAPON.push_back(MakeGun(setup));
-      for (GunData& gun : catalogue->LIST_WEAPON)
-        catalogue->LIST_EQUIPED_WEAPON.push_back(&gun);
-      DefenseData home;
-      home.ORIGINAL_DATA.bEquiped = home.ORIGINAL_DATA.bUnlocked = true;
-      home.iBaseDefense = 300;
-      home.bjPrefab = "templates/defenses/home";
-      catalogue->LIST_DEFENSE.push_back(home);
-      CreateSoundManagerObject(world);
-      CreateMusicManagerObject(world);
-      gameplay = &world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
-      BuildGameplayHud(world, *gameplay);
-      BuildWeaponButtons(world, *gameplay->PANEL_WEAPON);
-      engine::SceneObject& body = world.Instantiate(world.GetTemplate(kSoldierTemplate));
-      body.GetTransform().localPosition = {-7.5f, -1.2f, 0.0f};
-      soldier = body.GetComponent<Soldier>();
-    }
-    harness->StepSeconds(ButtonChooseWeapon::kFirstChoiceDelay + 0.05f);
+    std::vector<GunData> data;
+    for (const GunSetup& setup : guns)
+      data.push_back(MakeGun(setup));
+    BuildBattle(data);
   }
 
-  engine::World& World() { return harness->World(); }
   ProbeGun& Gun(std::size_t i) {
     return *soldier->WEAPON_MANAGER.LIST_WEAPON.at(i).objHandWeapon->GetComponent<ProbeGun>();
   }
-  GunData& Data(std::size_t i) { return catalogue->LIST_WEAPON.at(i); }
   GunData* InHand() const { return soldier->WEAPON_MANAGER.CURRENT_GUN_DATA; }
   void Choose(WEAPON weapon) { soldier->WEAPON_MANAGER.ChooseWeapon(weapon); }
   // A press and a release, one frame each.
@@ -172,11 +108,6 @@ class SoldierFixture : public ::testing::Test {
   int CountSounds(const std::vector<std::string>& sounds, const std::string& name) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
   }
-
-  std::unique_ptr<Harness> harness;
-  TheWeaponManager* catalogue = nullptr;
-  MainCode_Gameplay* gameplay = nullptr;
-  Soldier* soldier = nullptr;
 
  private:
   std::size_t soundsSeen_ = 0;
