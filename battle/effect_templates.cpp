@@ -54,7 +54,7 @@ constexpr float kSmokeLife = 0.5f;
 constexpr float kFallingItemLife = 0.9f;
 constexpr float kDamageNumberLife = 0.8f;
 constexpr float kFlashLife = 0.7f;
-constexpr float kPlaceholderLife = 2.0f;
+constexpr float kStandInLife = 2.0f;
 
 constexpr float kDamageNumberFontSize = 46.0f;
 constexpr Vector2 kDamageNumberShadowOffset{0.035f, -0.035f};
@@ -243,11 +243,12 @@ engine::SceneObject& FreezeArea(engine::World& world, engine::SceneObject* paren
   return area;
 }
 
-// Stands in for a projectile or thrown item until its real template is registered.
-engine::Template::Factory Placeholder(POOLING_OBJECT kind) {
+// An empty pooled object for a projectile or thrown-item kind whose own templates are not part
+// of this world.
+engine::Template::Factory EmptyPooledObject(POOLING_OBJECT kind) {
   return [kind](engine::World& world, engine::SceneObject* parent) -> engine::SceneObject& {
     engine::SceneObject& object = world.CreateObject(std::string(ToString(kind)), parent);
-    AddTimeLife(object, kPlaceholderLife, TYPE::Active);
+    AddTimeLife(object, kStandInLife, TYPE::Active);
     return object;
   };
 }
@@ -288,7 +289,7 @@ engine::Template::Factory PooledFactory(POOLING_OBJECT kind) {
     case POOLING_OBJECT::remove_item:
       return BuildFallingItem;
     default:
-      return Placeholder(kind);
+      return EmptyPooledObject(kind);
   }
 }
 

@@ -3,10 +3,10 @@
 // The templates of every pooled battle effect, built from the field art in
 // sprites/battle/effects/, and the scene objects that hold the pools and the impact resolver.
 //
-// Pool kinds are cloned from the template "templates/pooling/<kind name>". The projectile and
-// thrown-support kinds get plain placeholders here; whoever builds their real objects registers
-// their templates under the same names (RegisterTemplate replaces by name) before the battle
-// scene creates its pool manager.
+// Pool kinds are cloned from the template "templates/pooling/<kind name>". The projectiles and
+// thrown supports register their own templates under those names first (gun_templates,
+// item_of_support); a world built without them (effect tests) gets empty pooled objects for
+// those kinds.
 
 #include <string>
 
@@ -36,7 +36,7 @@ std::string PoolTemplateName(TheEnumManager::POOLING_OBJECT kind);
 // Initial size of each kind's pool.
 int InitialPoolSize(TheEnumManager::POOLING_OBJECT kind);
 
-// Registers every pooled effect's template, the placeholders and the rare effects above.
+// Registers every pooled effect's template, the empty stand-ins and the rare effects above.
 // Registers no template that already exists under a pool name, so real projectile templates
 // registered first are kept.
 void RegisterEffectTemplates(engine::World& world);
