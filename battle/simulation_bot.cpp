@@ -4,6 +4,7 @@
 #include "battle/defense_systems.h"
 #include "battle/hand_of_weapon.h"
 #include "battle/main_code_gameplay.h"
+#include "battle/simulation_gear.h"
 #include "battle/soldier.h"
 #include "battle/start_level.h"
 #include "battle/the_support_manager.h"
@@ -63,6 +64,14 @@ int CrowdAround(Vector2 centre, float reach, const std::vector<const Zombie*>& z
   return crowd;
 }
 
+bool CanFire(const GunData& gun) {
+  return gun.DATA().bIsDefaultGun || gun.DATA().iCurrentAmmo > 0;
+}
+
+float FirepowerNow(const GunData& gun) {
+  return Firepower(gun, gun.DATA().eLevel);
+}
+
 float DefenseLeft() {
   return Soldier::Instance ? Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f;
 }
@@ -100,7 +109,7 @@ void SimulationBot::Look() {
   for (const Zombie* zombie : zombies)
     if (!nearest || CentreOf(*zombie).x < CentreOf(*nearest).x) nearest = zombie;
   if (nearest) target_ = nearest->CenterPoint();
-  TakeAGunWithBullets();
+  TakeTheStrongestGunWithBullets();
   if (step_ == Step::shoot && IsPlaying()) {
     throw_ = ChooseThrow(zombies);
     if (throw_) step_ = Step::pressSupport;
@@ -195,18 +204,22 @@ std::optional<SimulationBot::Throw> SimulationBot::ChooseThrow(
   return std::nullopt;
 }
 
-// A player leaves a dry gun, and the default gun, for an equipped gun that still has bullets.
-void SimulationBot::TakeAGunWithBullets() {
+// A player holds the equipped gun of the most firepower that can still fire: the default gun
+// never runs dry, the others while they have bullets. A gun only as strong as the one in hand
+// is not worth the switch.
+void SimulationBot::TakeTheStrongestGunWithBullets() {
   Soldier* soldier = Soldier::Instance;
   if (!soldier || !IsPlaying()) return;
   const GunData* inHand = soldier->WEAPON_MANAGER.CURRENT_GUN_DATA;
-  if (inHand && !inHand->DATA().bIsDefaultGun && inHand->DATA().iCurrentAmmo > 0) return;
+  ButtonChooseWeapon* strongest = nullptr;
+  float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand) : 0.0f;
   for (ButtonChooseWeapon* button : AllInWorld<ButtonChooseWeapon>(world_)) {
     const GunData* gun = button->GUN_DATA;
-    if (gun && gun != inHand && !gun->DATA().bIsDefaultGun && gun->DATA().iCurrentAmmo > 0 &&
-        button->buChoose) {
-      button->buChoose->Click();
-      return;
+    if (!gun || gun == inHand || !button->buChoose || !CanFire(*gun)) continue;
+    if (const float firepower = FirepowerNow(*gun); firepower > mostFirepower) {
+      strongest = button;
+      mostFirepower = firepower;
     }
   }
+  if (strongest) strongest->buChoose->Click();
 }

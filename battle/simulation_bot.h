@@ -3,8 +3,8 @@
 // The simulation's player. Each frame it feeds the input a player would: it taps the start
 // target, then the zombie nearest the wall (taps, not a held finger, since separate taps fire
 // twice as fast); it throws a support at a crowd through the support button and a touch on the
-// crowd; it leaves a dry gun, or the default gun, for an equipped gun that still has bullets;
-// and after a victory it takes the reward offered.
+// crowd; it holds the equipped gun of the most firepower that still has bullets; and after a
+// victory it takes the reward offered.
 
 #include <optional>
 #include <vector>
@@ -56,7 +56,7 @@ class SimulationBot {
   void Release();
   std::vector<const Zombie*> ZombiesInView() const;
   std::optional<Throw> ChooseThrow(const std::vector<const Zombie*>& zombies) const;
-  void TakeAGunWithBullets();
+  void TakeTheStrongestGunWithBullets();
 
   engine::World& world_;
   std::optional<engine::Vector2> target_;

@@ -12,12 +12,6 @@ namespace {
 // The HUD has four gun slots; the default gun takes one.
 constexpr int kGunSlots = 4;
 
-// Damage a gun deals per second of steady tapping at its top level.
-float Firepower(const GunData& gun) {
-  const float damage = static_cast<float>(gun.LIST_DAMAGE.back() * gun.iBulletInEachGroup);
-  return gun.fTimeloadOrBullet > 0.0f ? damage / gun.fTimeloadOrBullet : damage;
-}
-
 void EquipTheStrongestGuns(std::vector<GunData>& guns) {
   std::vector<GunData*> others;
   for (GunData& gun : guns) {
@@ -25,7 +19,7 @@ void EquipTheStrongestGuns(std::vector<GunData>& guns) {
     if (!gun.DATA().bIsDefaultGun) others.push_back(&gun);
   }
   std::stable_sort(others.begin(), others.end(), [](const GunData* a, const GunData* b) {
-    return Firepower(*a) > Firepower(*b);
+    return Firepower(*a, kTopItemLevel) > Firepower(*b, kTopItemLevel);
   });
   const auto slots = static_cast<std::size_t>(kGunSlots - 1);
   for (std::size_t i = 0; i < others.size() && i < slots; ++i)
@@ -33,6 +27,11 @@ void EquipTheStrongestGuns(std::vector<GunData>& guns) {
 }
 
 }  // namespace
+
+float Firepower(const GunData& gun, TheEnumManager::ITEM_LEVEL level) {
+  const auto damage = static_cast<float>(gun.LIST_DAMAGE[static_cast<std::size_t>(level)]);
+  return gun.fTimeloadOrBullet > 0.0f ? damage / gun.fTimeloadOrBullet : damage;
+}
 
 bool TryParseGear(std::string_view text, SimulationGear& gear) {
   if (text == "start")
