@@ -1,6 +1,7 @@
 #include "battle/defense_systems.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "battle/main_code_gameplay.h"
@@ -136,14 +137,18 @@ float DefenseSystems::GetFactorDefense() const {
   return fTotalDefense > 0.0f ? fCurrentDefense / fTotalDefense : 0.0f;
 }
 
-std::string DefenseSystems::HpText() const {
-  return std::to_string(static_cast<int>(fCurrentDefense)) + "/" +
-         std::to_string(static_cast<int>(fTotalDefense));
+std::string_view DefenseSystems::HpText(HpTextBuffer& buffer) const {
+  char* const end = buffer.data() + buffer.size();
+  char* cursor = std::to_chars(buffer.data(), end, static_cast<int>(fCurrentDefense)).ptr;
+  *cursor++ = '/';
+  cursor = std::to_chars(cursor, end, static_cast<int>(fTotalDefense)).ptr;
+  return {buffer.data(), static_cast<std::size_t>(cursor - buffer.data())};
 }
 
 void DefenseSystems::ShowOnHud() const {
+  HpTextBuffer buffer;
   if (MainCode_Gameplay::Instance)
-    MainCode_Gameplay::Instance->ShowHpBar(GetFactorDefense(), HpText());
+    MainCode_Gameplay::Instance->ShowHpBar(GetFactorDefense(), HpText(buffer));
 }
 
 engine::Template DefenseSystems::FireTemplate(int stage) const {

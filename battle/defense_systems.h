@@ -4,7 +4,9 @@
 // defence, used up in catalogue order by the zombies' blows, shown on the HUD's defence bar,
 // with fires on the walls as they weaken. The battle is lost when no points are left.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/vocabulary.h"
@@ -45,8 +47,10 @@ class DefenseSystems {
   // Fraction of the points left; 0 when there were none.
   float GetFactorDefense() const;
 
-  // "150/500": the points left and the total, truncated.
-  std::string HpText() const;
+  // "150/500": the points left and the total, truncated, written into `buffer` (a hit on the
+  // walls builds no string).
+  using HpTextBuffer = std::array<char, 24>;
+  std::string_view HpText(HpTextBuffer& buffer) const;
 
  private:
   void ShowOnHud() const;

@@ -163,7 +163,7 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
   world.log.Info("TIME SCALE: " + FormatScale(world.time.Scale()));
 }
 
-void MainCode_Gameplay::ShowHpBar(float factor, const std::string& text) {
+void MainCode_Gameplay::ShowHpBar(float factor, std::string_view text) {
   if (imaHpBar) imaHpBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
   if (txtHp) txtHp->text = text;
 }

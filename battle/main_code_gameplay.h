@@ -5,6 +5,7 @@
 // buttons. Any open popup stops game time; closing the last one lets it run again.
 
 #include <string>
+#include <string_view>
 
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
@@ -81,7 +82,7 @@ class MainCode_Gameplay : public engine::Behaviour, public MainCode_GameplayEnum
   void OnDestroy() override;
 
   void SetGameStartus(GAME_STATUS status);
-  void ShowHpBar(float factor, const std::string& text);
+  void ShowHpBar(float factor, std::string_view text);
   void SetButtonUI(engine::Button& button);
   // Clones "Levels/Level_<n>" (n from 1), or "Levels/Level_1" when it is missing.
   void LoadLevel(int n);

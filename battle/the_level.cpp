@@ -202,7 +202,7 @@ void TheLevel::ReleaseBoss(engine::Vector2 point) {
     return;
   }
   zombie->Init(point, false);
-  zombie->HEALTH = std::make_unique<ZombieHealth>(*zombie);
+  zombie->ResetHealth();
 }
 
 void TheLevel::ReleaseZombie(UnitWave& group, engine::Vector2 point) {
@@ -225,7 +225,7 @@ void TheLevel::ReleaseZombie(UnitWave& group, engine::Vector2 point) {
                                                                        : WEAPON::NO_WEAPON);
   _tempZombie->ITEM_SYSTEM->SetItem(config && config->IsShield(random) ? config->eShield
                                                                        : SHIELD::NO_SHIELD);
-  _tempZombie->HEALTH = std::make_unique<ZombieHealth>(*_tempZombie);
+  _tempZombie->ResetHealth();
   ++iCountZombie;
   if (MainCode_Gameplay::Instance && iTotalZombie > 0)
     MainCode_Gameplay::Instance->m_ZombieWaveBar.UpdateBar(static_cast<float>(iCountZombie) /

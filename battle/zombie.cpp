@@ -104,6 +104,18 @@ ZombieHealth::ZombieHealth(Zombie& zombie, int levelNumber, int waveIndex) : ZOM
   zombie.ShowHpBar(1.0f);
 }
 
+void Zombie::ResetHealth() {
+  ResetHealth(CurrentLevelNumber(), CurrentWaveIndex());
+}
+
+void Zombie::ResetHealth(int levelNumber, int waveIndex) {
+  if (HEALTH) {
+    *HEALTH = ZombieHealth(*this, levelNumber, waveIndex);
+  } else {
+    HEALTH = std::make_unique<ZombieHealth>(*this, levelNumber, waveIndex);
+  }
+}
+
 void ZombieHealth::ReduceHp(float value) {
   ShowDamageNumber(value);
   ZOMBIE->FlashHit();

@@ -2,7 +2,7 @@
 
 // The behaviour of every enemy on the field. A zombie is taken from its pool by the wave routine,
 // released with Init(start, special), given its items (ITEM_SYSTEM->SetItem) and a fresh health
-// (HEALTH), then activated. It walks left along its row, starts striking the defences when the
+// (ResetHealth), then activated. It walks left along its row, starts striking the defences when the
 // level's trigger area sets it to `attack`, and strikes until it dies.
 //
 // Hits are found by broadcast: while active, a zombie listens to OnBulletCompleted and
@@ -16,7 +16,7 @@
 //   Zombie& zombie = ...;                       // from TheZombieManager::GetZombieInPool
 //   zombie.Init(spawnPoint, special);
 //   zombie.ITEM_SYSTEM->SetItem(hat); ...       // hat, weapon, shield
-//   zombie.HEALTH = std::make_unique<ZombieHealth>(zombie);
+//   zombie.ResetHealth();                       // a fresh HEALTH for this release
 //   zombie.Object().SetActive(true);
 
 #include <memory>
@@ -161,6 +161,12 @@ class Zombie : public engine::Behaviour {
 
   // Release at `start`; called before the items and health are set and the object is activated.
   void Init(engine::Vector2 start, bool special);
+
+  // Full health for this release, for the running battle's level and wave or the given ones
+  // (after the items, whose points it counts). A pooled zombie's health is reset in place, so a
+  // release allocates nothing once the zombie has had one.
+  void ResetHealth();
+  void ResetHealth(int levelNumber, int waveIndex);
 
   // Overridable steps, in slot order. A subclass that overrides Init() should also say
   // `using Zombie::Init;` to keep the release visible.

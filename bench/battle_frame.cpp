@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <string_view>
 #include <vector>
 
 #include "battle/main_code_gameplay.h"
@@ -23,6 +22,7 @@
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "menus/holdline_game.h"
+#include "silent_audio.h"
 
 namespace {
 
@@ -84,31 +84,6 @@ struct Slot {
 engine::Vector2 Flat(engine::Vector3 point) {
   return {point.x, point.y};
 }
-
-// The sound device's side of the headless backend: clips load, one-shots are mixed away. (The
-// built-in headless audio keeps a record of every sound for tests, which grows without end.)
-class SilentAudio : public engine::Audio {
- public:
-  explicit SilentAudio(engine::Audio& clips) : clips_(clips) {}
-  const engine::AudioClip* LoadClip(std::string_view path) override {
-    return clips_.LoadClip(path);
-  }
-  void PlayOneShot(const engine::AudioClip*, float) override { ++oneShots; }
-  void PlayMusic(const engine::AudioClip* clip, bool) override { music_ = clip; }
-  void StopMusic() override { music_ = nullptr; }
-  bool IsMusicPlaying() const override { return music_ != nullptr; }
-  const engine::AudioClip* MusicClip() const override { return music_; }
-  void SetEffectsMuted(bool) override {}
-  bool EffectsMuted() const override { return false; }
-  void SetMusicMuted(bool) override {}
-  bool MusicMuted() const override { return false; }
-
-  long long oneShots = 0;
-
- private:
-  engine::Audio& clips_;
-  const engine::AudioClip* music_ = nullptr;
-};
 
 class HardBattle {
  public:
@@ -188,7 +163,7 @@ class HardBattle {
     zombie->ITEM_SYSTEM->SetItem(TheEnumManager::HAT_OF_ZOMBIE::Hat_MuBaoHiem);
     zombie->ITEM_SYSTEM->SetItem(TheEnumManager::WEAPON_OF_ZOMBIE::NO_WEAPON);
     zombie->ITEM_SYSTEM->SetItem(TheEnumManager::SHIELD_OF_ZOMBIE::shield_wood);
-    zombie->HEALTH = std::make_unique<ZombieHealth>(*zombie, kLevel, kWave);
+    zombie->ResetHealth(kLevel, kWave);
     zombie->Object().SetActive(true);
     ++releases_;
     if (slot.role == Role::attacker) zombie->SetStatus(TheEnumManager::ZOMBIE_STATUS::attack);

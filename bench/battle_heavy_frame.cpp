@@ -34,6 +34,7 @@
 #include "core/the_weapon_manager.h"
 #include "engine/world.h"
 #include "services/the_sound_manager.h"
+#include "silent_audio.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ constexpr float kWarmUpSeconds = 12.0f;
 class HeavyBattle {
  public:
   HeavyBattle() : world_(engine::WorldOptions{HOLDLINE_TEST_ASSETS, {}, 7}) {
+    world_.SetAudio(&audio_);
     RegisterDefenseTemplates(world_);
     RegisterZombieTemplates(world_);
     RegisterGunTemplates(world_);
@@ -95,6 +97,8 @@ class HeavyBattle {
       world_.Step();
     ReleaseTheLastWave();
   }
+
+  ~HeavyBattle() { world_.SetAudio(nullptr); }  // the world outlives the silent audio
 
   engine::World& World() { return world_; }
 
@@ -208,6 +212,7 @@ class HeavyBattle {
   }
 
   engine::World world_;
+  SilentAudio audio_{world_.BuiltInAudio()};
   TheLevel* level_ = nullptr;
   engine::Sprite sprBullet_{"sprites/battle/projectiles/bullet"};
   std::vector<Vector2> path_ = std::vector<Vector2>(3);

@@ -11,7 +11,7 @@
 // A raise calls the entries in subscription order on the list as it was when the raise began:
 // subscribing or unsubscribing during a raise changes the list only for later raises (the list
 // is copied when a raise holds it, and changed in place otherwise), so neither a raise nor a
-// steady subscribe and unsubscribe costs an allocation.
+// steady subscribe and unsubscribe costs an allocation, within a raise or outside one.
 #pragma once
 
 #include <algorithm>
@@ -53,7 +53,10 @@ class GameEventList {
   }
 
   int Count() const { return entries_ ? static_cast<int>(entries_->size()) : 0; }
-  void Clear() { entries_.reset(); }
+  void Clear() {
+    entries_.reset();
+    spare_.reset();
+  }
 
  private:
   struct Entry {
@@ -73,18 +76,23 @@ class GameEventList {
     return Entry{static_cast<void*>(listener), &Call<Member, Listener>};
   }
 
-  // The list to change: changed in place while no raise holds it, else a fresh copy, so a raise
-  // in progress never sees a change and steady subscribing allocates nothing.
+  // The list to change: changed in place while no raise holds it, else a copy, so a raise in
+  // progress never sees a change. The copy goes into the list an earlier raise held once that
+  // raise is over, so a listener leaving during a raise (a zombie killed by the bullet being
+  // announced) allocates nothing once warm either.
   std::vector<Entry>& WritableEntries() {
     if (!entries_) {
       entries_ = std::make_shared<std::vector<Entry>>();
     } else if (entries_.use_count() > 1) {
-      entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+      if (!spare_ || spare_.use_count() > 1) spare_ = std::make_shared<std::vector<Entry>>();
+      *spare_ = *entries_;
+      entries_.swap(spare_);  // the raise's list becomes the spare for the next copy
     }
     return *entries_;
   }
 
   std::shared_ptr<std::vector<Entry>> entries_;
+  std::shared_ptr<std::vector<Entry>> spare_;  // reused for a copy once no raise holds it
 };
 
 // The ten handler signatures.

@@ -111,6 +111,13 @@ TEST_F(DefenseTest, FractionalPointsRemainAndTheTextTruncatesThem) {
   EXPECT_EQ(gameplay->txtHp->text, "499/500");
 }
 
+TEST_F(DefenseTest, TheTextHoldsTenDigitPoints) {
+  Build({.defenses = {{D::home, 2'000'000'000, true, true}}});
+  EXPECT_EQ(gameplay->txtHp->text, "2000000000/2000000000");
+  TheEventManager::ZombieEvent_OnZombieAttack(1'000'000'000.0f);
+  EXPECT_EQ(gameplay->txtHp->text, "1000000000/2000000000");
+}
+
 TEST_F(DefenseTest, WithoutADefenceTheBarReadsZeroOfZeroAndTheFirstBlowEndsTheBattle) {
   Build({.defenses = {{D::home, 300, false, true}}});
   EXPECT_EQ(Defense().iTotalDefenseUnit, 0);

@@ -528,6 +528,38 @@ TEST_F(ZombieTest, ReleasedAgainWhileFallingStartsClean) {
   EXPECT_EQ(zombie.HEALTH->iHP, 70.0f);
 }
 
+// The pool hands the same zombie out again: its health is reset in place, and nothing of the
+// last release's wear or items may remain.
+TEST_F(ZombieTest, ReleasedAgainGetsTheHealthOfItsNewItems) {
+  Zombie& zombie = MakeZombie();
+  zombie.Init({4.0f, 0.0f}, false);
+  zombie.ITEM_SYSTEM->SetItem(HAT::Hat_Ong);
+  zombie.ITEM_SYSTEM->SetItem(ZWEAPON::weapon_GayGo);
+  zombie.ITEM_SYSTEM->SetItem(SHIELD::shield_wood);
+  zombie.ResetHealth(3, 2);
+  zombie.Object().SetActive(true);
+  const ZombieHealth* const first = zombie.HEALTH.get();
+  zombie.HEALTH->ReduceHp(80.0f);  // the shield is gone, the hat worn down
+  ASSERT_LT(zombie.HEALTH->GetFactorOfHp(), 1.0f);
+
+  zombie.Init({5.0f, 1.0f}, false);
+  zombie.ITEM_SYSTEM->SetItem(HAT::NO_HAT);
+  zombie.ITEM_SYSTEM->SetItem(ZWEAPON::NO_WEAPON);
+  zombie.ITEM_SYSTEM->SetItem(SHIELD::NO_SHIELD);
+  zombie.ResetHealth(3, 2);
+
+  const ZombieHealth& health = *zombie.HEALTH;
+  EXPECT_EQ(&health, first);  // reused, not made anew
+  EXPECT_EQ(health.ZOMBIE, &zombie);
+  EXPECT_EQ(health.iHP, 128.0f);
+  EXPECT_EQ(health.iItemHat_Hp, 0.0f);
+  EXPECT_EQ(health.iItemShield_Hp, 0.0f);
+  EXPECT_EQ(health.iOriginalHp, 128.0f);
+  EXPECT_EQ(health.iCurrentTotalHeath, 128.0f);
+  EXPECT_EQ(health.GetDamage(), 10.0f);
+  EXPECT_EQ(health._textBlood, nullptr);
+}
+
 TEST_F(ZombieTest, HitFlashesThePartsWhite) {
   Zombie& zombie = Release();
   SetPoints(zombie, 100.0f);

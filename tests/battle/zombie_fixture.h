@@ -123,7 +123,7 @@ class ZombieWorld : public testing::Test {
     zombie.ITEM_SYSTEM->SetItem(TheEnumManager::HAT_OF_ZOMBIE::NO_HAT);
     zombie.ITEM_SYSTEM->SetItem(TheEnumManager::WEAPON_OF_ZOMBIE::NO_WEAPON);
     zombie.ITEM_SYSTEM->SetItem(TheEnumManager::SHIELD_OF_ZOMBIE::NO_SHIELD);
-    zombie.HEALTH = std::make_unique<ZombieHealth>(zombie, 1, 0);
+    zombie.ResetHealth(1, 0);
     zombie.Object().SetActive(true);
   }
 

@@ -128,6 +128,67 @@ TEST_F(EventBusTest, ListenerRemovingItselfDuringARaiseKeepsTheRestOfThatRaise) 
   EXPECT_EQ(heard, (std::vector<std::string>{"self", "after", "after"}));
 }
 
+// Takes the next listener of a queue off the list at every raise it hears.
+struct Dropper {
+  GameEvent* event;
+  std::vector<Listener>* queue;
+  std::size_t next = 0;
+
+  void Drop() {
+    if (next < queue->size()) event->Unsubscribe<&Listener::Hear>(&(*queue)[next++]);
+  }
+};
+
+TEST_F(EventBusTest, EveryRaiseSeesTheListAsItBeganWhenEachRaiseChangesIt) {
+  std::vector<Listener> queue{Make("a"), Make("b"), Make("c")};
+  Dropper dropper{&event, &queue};
+  event.Subscribe<&Dropper::Drop>(&dropper);
+  for (Listener& listener : queue)
+    event.Subscribe<&Listener::Hear>(&listener);
+
+  const std::vector<std::vector<std::string>> expected{{"a", "b", "c"}, {"b", "c"}, {"c"}, {}, {}};
+  for (const auto& raise : expected) {
+    heard.clear();
+    event.Raise();
+    EXPECT_EQ(heard, raise);
+  }
+}
+
+// Removes one listener and raises again from inside the raise; the inner raise removes another.
+struct Nester {
+  GameEvent* event;
+  Listener* first;
+  Listener* second;
+  std::vector<std::string>* heard;
+  int calls = 0;
+
+  void Hear() {
+    heard->push_back("nest");
+    ++calls;
+    if (calls == 1) {
+      event->Unsubscribe<&Listener::Hear>(first);
+      event->Raise();
+    } else if (calls == 2) {
+      event->Unsubscribe<&Listener::Hear>(second);
+    }
+  }
+};
+
+TEST_F(EventBusTest, NestedRaisesEachKeepTheListTheyBeganWith) {
+  auto first = Make("first"), second = Make("second");
+  Nester nester{&event, &first, &second, &heard};
+  event.Subscribe<&Nester::Hear>(&nester);
+  event.Subscribe<&Listener::Hear>(&first);
+  event.Subscribe<&Listener::Hear>(&second);
+
+  event.Raise();
+  EXPECT_EQ(heard, (std::vector<std::string>{"nest", "nest", "second", "first", "second"}));
+
+  heard.clear();
+  event.Raise();
+  EXPECT_EQ(heard, (std::vector<std::string>{"nest"}));
+}
+
 // Payloads reach every listener unchanged: one landed bullet, heard by each zombie once.
 struct BulletCounter {
   int hits = 0;
