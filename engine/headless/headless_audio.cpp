@@ -57,14 +57,16 @@ const AudioClip* HeadlessAudio::LoadClip(std::string_view resourcePath) {
 }
 
 void HeadlessAudio::PlayOneShot(const AudioClip* clip, float volumeScale) {
-  if (clip == nullptr) return;
+  if (clip == nullptr || !recording_) return;
   played_.push_back(
       {PlayedSound::Kind::OneShot, clip->Name(), clip->Path(), !effectsMuted_, volumeScale});
 }
 
 void HeadlessAudio::PlayMusic(const AudioClip* clip, bool loop) {
   if (clip == nullptr) return;
-  played_.push_back({PlayedSound::Kind::Music, clip->Name(), clip->Path(), !musicMuted_, 1.0f});
+  if (recording_) {
+    played_.push_back({PlayedSound::Kind::Music, clip->Name(), clip->Path(), !musicMuted_, 1.0f});
+  }
   musicClip_ = clip;
   musicPlaying_ = true;
   musicLoops_ = loop;

@@ -22,7 +22,8 @@ struct PlayedSound {
 
 // An audio backend without a device: it finds clips like the real one (the file must exist),
 // keeps the music source's state on its own clock (Update) and records every request, so tests
-// can ask what was played. It also stands in, silently, when no audio device can be opened.
+// can ask what was played. It also stands in, silently, when no audio device can be opened; then
+// it records nothing, so a long game does not pile up a list nobody reads.
 class HeadlessAudio : public Audio {
  public:
   explicit HeadlessAudio(std::filesystem::path assetsRoot);
@@ -43,6 +44,7 @@ class HeadlessAudio : public Audio {
   // Names of the one-shots that were played, in order; `audibleOnly` skips muted ones.
   std::vector<std::string> OneShotNames(bool audibleOnly = false) const;
   void ClearPlayed() { played_.clear(); }
+  void SetRecording(bool recording) { recording_ = recording; }
   // Seconds the current music clip has played (wrapping when it loops).
   float MusicPosition() const { return musicPosition_; }
 
@@ -50,6 +52,7 @@ class HeadlessAudio : public Audio {
   std::filesystem::path assetsRoot_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
   std::vector<PlayedSound> played_;
+  bool recording_ = true;
   const AudioClip* musicClip_ = nullptr;
   bool musicPlaying_ = false;
   bool musicLoops_ = false;

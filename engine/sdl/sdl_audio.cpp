@@ -143,7 +143,9 @@ void SdlAudio::SetMusicMuted(bool muted) {
 std::unique_ptr<Audio> OpenAudio(std::filesystem::path assetsRoot,
                                  const std::function<void(const std::string&)>& onFailure) {
   if (auto device = SdlAudio::Open(assetsRoot, onFailure)) return device;
-  return std::make_unique<HeadlessAudio>(std::move(assetsRoot));
+  auto silent = std::make_unique<HeadlessAudio>(std::move(assetsRoot));
+  silent->SetRecording(false);
+  return silent;
 }
 
 }  // namespace engine::sdl

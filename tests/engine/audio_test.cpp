@@ -189,6 +189,11 @@ TEST_F(AudioFixture, WithoutAnAudioDeviceTheGameGetsASilentBackend) {
   EXPECT_NE(failure.find("No audio device"), std::string::npos);
   silent->PlayMusic(silent->LoadClip("Music/track_a"), true);
   EXPECT_TRUE(silent->IsMusicPlaying());
+  // It plays on for the whole game without keeping a record of every sound.
+  silent->PlayOneShot(silent->LoadClip("Sounds/sfx_test"));
+  auto* headless = dynamic_cast<HeadlessAudio*>(silent.get());
+  ASSERT_NE(headless, nullptr);
+  EXPECT_TRUE(headless->Played().empty());
 }
 
 }  // namespace
