@@ -139,9 +139,10 @@ float DefenseSystems::GetFactorDefense() const {
 
 std::string_view DefenseSystems::HpText(HpTextBuffer& buffer) const {
   char* const end = buffer.data() + buffer.size();
-  char* cursor = std::to_chars(buffer.data(), end, static_cast<int>(fCurrentDefense)).ptr;
-  *cursor++ = '/';
-  cursor = std::to_chars(cursor, end, static_cast<int>(fTotalDefense)).ptr;
+  // The first number stops one short of the end, so the slash always has its place.
+  char* slash = std::to_chars(buffer.data(), end - 1, static_cast<int>(fCurrentDefense)).ptr;
+  *slash = '/';
+  char* cursor = std::to_chars(slash + 1, end, static_cast<int>(fTotalDefense)).ptr;
   return {buffer.data(), static_cast<std::size_t>(cursor - buffer.data())};
 }
 

@@ -1,5 +1,7 @@
 #include "battle/effects.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "battle/the_object_pooling_manager.h"
@@ -54,10 +56,21 @@ void TimeLife::Update() {
 
 // ---- TextValue ----
 
+namespace {
+
+// Written into the mesh's own text, which keeps its capacity, so a hit allocates nothing.
+void WriteDamage(std::string& text, int value) {
+  std::array<char, 16> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  text.assign(1, '-');
+  text.append(digits.data(), end);
+}
+
+}  // namespace
+
 void TextValue::SetValue(int value) {
-  const std::string text = "-" + std::to_string(value);
-  if (m_TextMesh) m_TextMesh->text = text;
-  if (m_ShadowMesh) m_ShadowMesh->text = text;
+  if (m_TextMesh) WriteDamage(m_TextMesh->text, value);
+  if (m_ShadowMesh) WriteDamage(m_ShadowMesh->text, value);
 }
 
 void TextValue::Awake() {

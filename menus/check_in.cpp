@@ -84,9 +84,7 @@ void CheckIn::FillTrack(Track& track, int day) {
 
   if (track.txtDay) track.txtDay->text = "Day " + std::to_string(day + 1);
   if (!track.m_reward) return;
-  // Built by insert: GCC 12 at -O3 misreports "+" + std::string as an overlapping copy.
-  if (track.txtValue)
-    track.txtValue->text = std::to_string(track.m_reward->iValue).insert(0, 1, '+');
+  if (track.txtValue) track.txtValue->text = "+" + std::to_string(track.m_reward->iValue);
   if (track.imaIcon) {
     track.imaIcon->sprite = track.m_reward->sprIcon;
     track.imaIcon->size =

@@ -12,8 +12,7 @@ void FreeGem::Start() {
       TheDataManager::Instance
           ? TheDataManager::Instance->GetReward(TheEnumManager::REWARD::ads_free_gem)
           : nullptr;
-  // Built by insert: GCC 12 at -O3 misreports "+" + std::string as an overlapping copy.
-  if (txtValue && reward) txtValue->text = std::to_string(reward->iValue).insert(0, 1, '+');
+  if (txtValue && reward) txtValue->text = "+" + std::to_string(reward->iValue);
   if (buThis) buThis->AddListener([this] { SetButton(); });
 }
 
