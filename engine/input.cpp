@@ -21,12 +21,24 @@ void Input::InjectBackground(bool inBackground) {
   pendingInBackground_ = inBackground;
 }
 
+void Input::SetPointerCaptured(bool captured) {
+  captured_ = captured;
+  if (captured) ClaimPressUnderWay();
+}
+
+void Input::ClaimPressUnderWay() {
+  if (held_ || down_ || up_) pressOwnedByOverlay_ = true;
+}
+
 void Input::BeginFrame() {
+  // The overlay's press ended last frame: from now on the game sees the pointer again.
+  if (!held_) pressOwnedByOverlay_ = false;
   held_ = pendingHeld_;
   down_ = pendingDown_;
   up_ = pendingUp_;
   position_ = pendingPosition_;
   pendingDown_ = pendingUp_ = false;
+  if (captured_) ClaimPressUnderWay();
 
   for (KeyState& k : keys_) {
     k.held = k.pendingHeld;

@@ -13,13 +13,26 @@ enum class Key { Space, Back, F11, Count };
 // A backend (the SDL event pump, or a test) feeds it between frames; the world's input step
 // turns what was fed into this frame's state. A press and a release fed within one frame both
 // show (Down and Up true, Held false).
+//
+// An overlay drawn over the game (an ad card) may capture the pointer: the game-facing queries
+// Held/Down/Up then report nothing, while the UI dispatch reads the raw pointer so the overlay's
+// own buttons still click. A press that was under way while the pointer was captured stays the
+// overlay's to its end, so the release that closes an overlay never reaches the game either.
 class Input {
  public:
-  bool Held() const { return held_; }
-  bool Down() const { return down_; }
-  bool Up() const { return up_; }
+  bool Held() const { return held_ && GameSeesPointer(); }
+  bool Down() const { return down_ && GameSeesPointer(); }
+  bool Up() const { return up_ && GameSeesPointer(); }
   // Window pixels, origin top-left, y down.
   Vector2 ScreenPosition() const { return position_; }
+
+  // The pointer as fed, captured or not: for the UI dispatch only.
+  bool RawHeld() const { return held_; }
+  bool RawDown() const { return down_; }
+  bool RawUp() const { return up_; }
+
+  void SetPointerCaptured(bool captured);
+  bool PointerCaptured() const { return captured_; }
 
   bool KeyDown(Key key) const { return keys_[Index(key)].down; }
   bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
@@ -48,9 +61,12 @@ class Input {
     bool pendingHeld = false, pendingDown = false, pendingUp = false;
   };
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  bool GameSeesPointer() const { return !captured_ && !pressOwnedByOverlay_; }
+  void ClaimPressUnderWay();
 
   bool held_ = false, down_ = false, up_ = false;
   Vector2 position_;
+  bool captured_ = false, pressOwnedByOverlay_ = false;
   bool pendingHeld_ = false, pendingDown_ = false, pendingUp_ = false;
   Vector2 pendingPosition_;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};

@@ -56,20 +56,22 @@ const Graphic* Ui::RaycastAt(World& world, Vector2 screenPosition) {
 }
 
 void Ui::Dispatch(World& world) {
+  // The raw pointer: an overlay that captured it from the game still takes its clicks.
   const Input& input = world.input;
-  if (!input.Down() && !input.Up() && !(input.Held() && pressed_)) return;
+  const bool down = input.RawDown(), up = input.RawUp(), held = input.RawHeld();
+  if (!down && !up && !(held && pressed_)) return;
   Vector2 screen = input.ScreenPosition();
   Vector2 canvasPoint = world.camera.ScreenToCanvas(screen);
   const Graphic* hit = RaycastAt(world, screen);
   pointerOverUi_ = hit != nullptr;
   Selectable* under = hit ? SelectableFor(&hit->Object()) : nullptr;
 
-  if (input.Down()) {
+  if (down) {
     if (pressed_) Release(nullptr, canvasPoint);  // a release we never saw
     Press(under, canvasPoint);
   }
-  if (pressed_ && input.Held()) Drag(canvasPoint);
-  if (input.Up() && pressed_) Release(under, canvasPoint);
+  if (pressed_ && held) Drag(canvasPoint);
+  if (up && pressed_) Release(under, canvasPoint);
 }
 
 void Ui::Press(Selectable* target, Vector2 canvasPoint) {

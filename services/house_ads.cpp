@@ -189,6 +189,10 @@ HouseAds::HouseAds() : netA_(std::make_unique<NetA>(*this)), netB_(std::make_uni
 
 HouseAds::~HouseAds() = default;
 
+void HouseAds::OnDestroy() {
+  if (showing_) GetWorld().input.SetPointerCaptured(false);
+}
+
 ads::AdNetworkA& HouseAds::NetworkA() {
   return *netA_;
 }
@@ -223,11 +227,14 @@ void HouseAds::OpenCard(bool rewarded) {
   buSkip->Object().SetActive(rewarded);
   txtCountdown->Object().SetActive(rewarded);
   objCard->SetActive(true);
+  // The card covers the game: a touch on it is the card's, never the battle's.
+  GetWorld().input.SetPointerCaptured(true);
 }
 
 void HouseAds::CloseCard() {
   StopRoutine(cardRoutine_);
   objCard->SetActive(false);
+  GetWorld().input.SetPointerCaptured(false);
   showing_ = false;
   card_ = nullptr;
 }

@@ -38,6 +38,9 @@ class HouseAds : public engine::Behaviour {
   HouseAds();
   ~HouseAds() override;
 
+  // A card that goes away with its object hands the pointer back to the game.
+  void OnDestroy() override;
+
   ads::AdNetworkA& NetworkA();
   ads::AdNetworkB& NetworkB();
 

@@ -238,6 +238,72 @@ TEST_F(HouseAdsTest, CardsRenderForAPersonToLookAt) {
       << "the card's panel stands out of it";
 }
 
+// ---- The card owns the pointer ----
+
+// Counts what the battle would read of the pointer: presses, held frames and releases.
+class PointerProbe : public engine::Behaviour {
+ public:
+  void Update() override {
+    const engine::Input& input = GetWorld().input;
+    touches += input.Down() + input.Held() + input.Up();
+  }
+  int touches = 0;
+};
+
+class HouseAdsPointerTest : public HouseAdsTest {
+ protected:
+  bool Captured() { return World().input.PointerCaptured(); }
+  PointerProbe& game = World().CreateObject("Battle").AddComponent<PointerProbe>();
+};
+
+TEST_F(HouseAdsPointerTest, AFullScreenCardHoldsThePointerBackUntilItsCloseButtonCloses) {
+  auto interstitial = LoadInterstitial();
+  Wait(1.6f);
+  interstitial->Show();
+  EXPECT_TRUE(Captured());
+  harness.PressAtCanvas({0.0f, -250.0f});
+  Wait(1.0f);  // held on the card, where a battle would walk the soldier
+  harness.ReleaseAtCanvas({0.0f, -250.0f});
+  Wait(1.2f);
+  harness.TapButton(*house.buClose);
+  EXPECT_EQ(closed, 1) << "the close button still works";
+  EXPECT_FALSE(Captured());
+  Wait(0.1f);
+  EXPECT_EQ(game.touches, 0) << "no touch on the card, nor the closing tap, reached the game";
+
+  harness.TapAtCanvas({0.0f, -250.0f});
+  EXPECT_GT(game.touches, 0) << "the game has the pointer back";
+}
+
+TEST_F(HouseAdsPointerTest, ARewardedCardGivesThePointerBackHoweverItEnds) {
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "watched");
+    ads::NetworkARewardedVideo& video = LoadVideo();
+    Wait(1.6f);
+    video.Show();
+    EXPECT_TRUE(Captured());
+    if (skip) {
+      Wait(1.0f);
+      harness.TapButton(*house.buSkip);
+    } else {
+      Wait(5.1f);
+    }
+    EXPECT_FALSE(house.IsShowing());
+    EXPECT_FALSE(Captured());
+  }
+  EXPECT_EQ(game.touches, 0);
+}
+
+TEST_F(HouseAdsPointerTest, ACardThatGoesAwayWithItsObjectGivesThePointerBack) {
+  auto interstitial = LoadInterstitial();
+  Wait(1.6f);
+  interstitial->Show();
+  ASSERT_TRUE(Captured());
+  World().Destroy(*World().Find("Owner"));
+  World().Step();
+  EXPECT_FALSE(Captured());
+}
+
 // ---- With the ads manager ----
 
 struct RecordingHandOff : RewardHandOff {
