@@ -4,6 +4,7 @@
 
 #include "battle/gameplay_layout.h"
 
+#include "battle/effects.h"
 #include "battle/main_code_gameplay.h"
 #include "engine/world.h"
 
@@ -12,6 +13,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+constexpr float kLastWaveShownSeconds = 3.0f;
 constexpr int kHudCanvasOrder = 10;
 
 constexpr Vector3 kTopStripPosition{0.0f, 480.0f, 0.0f};
@@ -188,6 +190,10 @@ void BuildBanners(engine::World& world, engine::SceneObject& canvas, MainCode_Ga
           kLastWaveFontSize)
       .color = kGold;
   gameplay.objLastWave = &banner.Object();
+  // The banner announces the last wave, then gets out of the way of the field.
+  auto& announcement = banner.Object().AddComponent<TimeLife>();
+  announcement.eType = TYPE::Active;
+  announcement.fTimeLife = kLastWaveShownSeconds;
 
   gameplay.txtTestMode = &AddText(world, canvas, "txtTestMode", "TEST MODE", kTestModePosition,
                                   {400.0f, 40.0f}, kTestModeFontSize);

@@ -28,6 +28,14 @@ TEST_F(GameplayStateTest, TheBattleIsPlayingOnceTheControllerHasStarted) {
   EXPECT_FALSE(gameplay->txtTestMode->Object().ActiveSelf());  // a release build
 }
 
+TEST_F(GameplayStateTest, TheLastWaveBannerGoesAwayAfterThreeSeconds) {
+  gameplay->objLastWave->SetActive(true);
+  harness->StepSeconds(2.9f);
+  EXPECT_TRUE(gameplay->objLastWave->ActiveSelf());
+  harness->StepSeconds(0.2f);
+  EXPECT_FALSE(gameplay->objLastWave->ActiveSelf());
+}
+
 TEST_F(GameplayStateTest, SettingTheCurrentStateLogsAndRaisesNothing) {
   const std::size_t before = LogCount();
   gameplay->SetGameStartus(GAME_STATUS::playing);
