@@ -28,6 +28,16 @@ Mix_Chunk* ChunkOf(const AudioClip* clip) {
   return static_cast<const SdlClip*>(clip)->Chunk();
 }
 
+// The mixer leaks a file it was asked to close when it cannot decode it, so the file is closed
+// here whatever the outcome.
+Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
+  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (source == nullptr) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
+  return chunk;
+}
+
 float LengthOf(const Mix_Chunk* chunk) {
   int frequency = 0;
   int channels = 0;
@@ -71,7 +81,7 @@ const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
   if (cached != clips_.end()) return cached->second.get();
   std::unique_ptr<AudioClip> clip;
   std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
-  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
+  Mix_Chunk* chunk = file.empty() ? nullptr : LoadChunk(file);
   if (chunk != nullptr) {
     clip = std::make_unique<SdlClip>(std::string(resourcePath), LengthOf(chunk), chunk);
   }

@@ -126,7 +126,8 @@ TEST_F(DataManagerTest, ASecondManagerRemovesItself) {
   copy.AddComponent<TheDataManager>();
   harness_.StepFrames(1);
   EXPECT_EQ(TheDataManager::Instance, &first);
-  EXPECT_TRUE(copy.IsDestroyed());
+  // The copy's object is gone by the end of the frame, so it is looked up, not touched.
+  EXPECT_EQ(World().Find("Managers (copy)"), nullptr);
 }
 
 struct UnreadableFile {
