@@ -6,13 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/soldier.h"
 #include "battle/the_level.h"
@@ -23,36 +21,6 @@
 #include "engine/world.h"
 #include "menus/holdline_game.h"
 #include "silent_audio.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -219,12 +187,12 @@ void BM_BattleFrame(benchmark::State& state) {
   for (int i = 0; i < 1200; ++i)
     battle.Frame();  // warm up: every pool at its size
 
-  const long long before = allocations.load();
+  const long long before = allocation_counter::Count();
   const long long soundsBefore = battle.SoundsPlayed();
   const long long releasesBefore = battle.Releases();
   for (auto _ : state)
     battle.Frame();
-  const long long allocated = allocations.load() - before;
+  const long long allocated = allocation_counter::Count() - before;
   const double frames = double(state.iterations());
 
   state.counters["allocs_per_frame"] = benchmark::Counter(double(allocated) / frames);

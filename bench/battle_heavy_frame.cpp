@@ -5,12 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "battle/button_choose_weapon.h"
 #include "battle/defense_systems.h"
 #include "battle/effect_camera.h"
@@ -35,36 +33,6 @@
 #include "engine/world.h"
 #include "services/the_sound_manager.h"
 #include "silent_audio.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -220,14 +188,14 @@ class HeavyBattle {
 
 void BM_BattleHeavyFrame(benchmark::State& state) {
   auto battle = std::make_unique<HeavyBattle>();
-  const long long before = allocations.load();
+  const long long before = allocation_counter::Count();
   std::int64_t frames = 0;
   for (auto _ : state) {
     battle->TopUpFire();
     battle->World().Step();
     ++frames;
   }
-  const long long allocated = allocations.load() - before;
+  const long long allocated = allocation_counter::Count() - before;
   state.counters["allocs_per_frame"] =
       frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0.0;
   state.counters["zombies"] = battle->ZombiesAlive();

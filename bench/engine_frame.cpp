@@ -4,41 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "engine/world.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -84,10 +51,10 @@ void BM_EngineFrame(benchmark::State& state) {
   for (int i = 0; i < 240; ++i)
     world.Step();  // warm up: every pool at its size
 
-  long long before = allocations.load();
+  long long before = allocation_counter::Count();
   for (auto _ : state)
     world.Step();
-  long long allocated = allocations.load() - before;
+  long long allocated = allocation_counter::Count() - before;
 
   state.counters["allocs_per_frame"] =
       benchmark::Counter(double(allocated) / double(state.iterations()));
