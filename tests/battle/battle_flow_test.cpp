@@ -54,8 +54,8 @@ class BattleFlowTest : public ::testing::Test {
     start.scene = "Gameplay";
     start.level = kLevel;
     StartHoldline(World(), start);
-    ASSERT_TRUE(
-        StepUntil([] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f))
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f))
         << "the battle scene did not build its level";
     TheEventManager::OnZombieBorn.Subscribe<&ZombieCounter::HandleZombieBorn>(&counter);
     TheEventManager::OnZombieDie.Subscribe<&ZombieCounter::HandleZombieDie>(&counter);
@@ -77,16 +77,6 @@ class BattleFlowTest : public ::testing::Test {
   StartLevel* StartTarget() {
     engine::Transform* target = Level().GetTransform().Find("StartLevel");
     return target ? target->Object().GetComponent<StartLevel>() : nullptr;
-  }
-
-  // Steps frames until `done` or `seconds` of game time have passed; true when done.
-  template <class Done>
-  bool StepUntil(Done done, float seconds) {
-    for (int frames = static_cast<int>(seconds * 60.0f) + 1; frames > 0; --frames) {
-      if (done()) return true;
-      harness->StepFrames(1);
-    }
-    return done();
   }
 
   // A pistol bullet landing squarely on the start target.
@@ -126,11 +116,11 @@ TEST_F(BattleFlowTest, ZombiesBreakThroughTheWallsAndTheBattleIsLost) {
 
   ShootStartTarget();
   EXPECT_FALSE(StartTarget()->Object().ActiveSelf()) << "the start target stays on the field";
-  ASSERT_TRUE(StepUntil([&] { return counter.born > 0; }, 3.0f)) << "no wave was released";
+  ASSERT_TRUE(harness->StepUntil([&] { return counter.born > 0; }, 3.0f)) << "no wave was released";
   EXPECT_EQ(Level().iCurrentWave, 0);
 
   bool someStruck = false;
-  const bool lost = StepUntil(
+  const bool lost = harness->StepUntil(
       [&] {
         for (Zombie* zombie : ZombiesOnField())
           someStruck |= zombie->eStatus == ZOMBIE_STATUS::attack;
@@ -157,7 +147,7 @@ TEST_F(BattleFlowTest, ZombiesBreakThroughTheWallsAndTheBattleIsLost) {
 
 TEST_F(BattleFlowTest, ShootingEveryZombieWinsTheBattle) {
   ShootStartTarget();
-  const bool won = StepUntil(
+  const bool won = harness->StepUntil(
       [&] {
         ShootEveryZombie();
         return Gameplay().eGameStatus == GAME_STATUS::victory;

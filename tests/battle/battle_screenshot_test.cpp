@@ -46,8 +46,8 @@ class BattleScreenshotTest : public ::testing::Test {
     start.scene = "Gameplay";
     start.level = kLevel;
     StartHoldline(World(), start);
-    ASSERT_TRUE(StepUntil([] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; },
-                          10.0f));
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
   }
 
   void TearDown() override {
@@ -57,15 +57,6 @@ class BattleScreenshotTest : public ::testing::Test {
 
   engine::World& World() { return harness->World(); }
   TheLevel& Level() { return *TheLevel::Instance; }
-
-  template <class Done>
-  bool StepUntil(Done done, float seconds) {
-    for (int frames = static_cast<int>(seconds * 60.0f) + 1; frames > 0; --frames) {
-      if (done()) return true;
-      harness->StepFrames(1);
-    }
-    return done();
-  }
 
   // Every zombie of the level wears its items more often than the authored chances give.
   void DressEveryZombie() {
@@ -131,7 +122,7 @@ TEST_F(BattleScreenshotTest, ABusyWave) {
   DressEveryZombie();
   ShootStartTarget();
   // Clear the first two waves as they come; the third, of three kinds, walks in untouched.
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(harness->StepUntil(
       [&] {
         if (Level().iCurrentWave < 2)
           for (Zombie* zombie : ZombiesOnField())

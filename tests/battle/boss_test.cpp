@@ -243,7 +243,7 @@ class BossWaveTest : public LevelWorld {};
 TEST_F(BossWaveTest, TheLastWaveIsWonOnlyWhenTheBossesDeathHasEnded) {
   TheLevel& lvl = MakeLevel(Definition(1, {ZOMBIE::zombie_1}, "templates/zombies/boss_frog"));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 11; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 11; }, 20.0f));
   ASSERT_NE(lvl._boss, nullptr);
   auto* boss = lvl._boss->GetComponent<ZombieBoss>();
   ASSERT_NE(boss, nullptr);
@@ -256,7 +256,8 @@ TEST_F(BossWaveTest, TheLastWaveIsWonOnlyWhenTheBossesDeathHasEnded) {
   EXPECT_EQ(TheZombieManager::Instance->iTotalZombieInWave, 1);
   EXPECT_NE(gameplay->eGameStatus, GAME_STATUS::victory);
 
-  ASSERT_TRUE(StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 1.0f));
+  ASSERT_TRUE(
+      harness->StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 1.0f));
   EXPECT_FALSE(lvl._boss->ActiveSelf());
   EXPECT_NEAR(Now() - killed, 3.5f, 3 * kFrame);
 }

@@ -155,16 +155,17 @@ TEST_F(LevelTemplateTest, AHitOnTheStartTargetReleasesTheFirstWave) {
       object->GetComponentInChildren<StartLevel>()->GetTransform().Position();
   TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::colt_python,
                                                {target.x, target.y}, 0.1f, 5);
-  EXPECT_TRUE(StepUntil([&] { return births.zombies.size() == 1; }, 3.0f));
+  EXPECT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 1; }, 3.0f));
   EXPECT_EQ(level->iCurrentWave, 0);
 }
 
 TEST_F(LevelTemplateTest, AZombieReachingTheDefenceLineStartsToStrike) {
   level->LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 1; }, 3.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 1; }, 3.0f));
   Zombie& walker = *births.zombies[0];
   walker.fCURRENT_SPEED(8.0f);  // hurry it across the field
-  ASSERT_TRUE(StepUntil([&] { return walker.eStatus == Zombie::ZOMBIE_STATUS::attack; }, 5.0f));
+  ASSERT_TRUE(
+      harness->StepUntil([&] { return walker.eStatus == Zombie::ZOMBIE_STATUS::attack; }, 5.0f));
   const float x = walker.vCURRENT_POS().x;
   EXPECT_LT(x, kDefenseLineCenter.x + kDefenseLineSize.x);
   EXPECT_GT(x, kDefenseLineCenter.x - kDefenseLineSize.x);

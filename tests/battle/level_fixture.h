@@ -129,17 +129,6 @@ class LevelWorld : public testing::Test {
     return *level;
   }
 
-  // Steps until `done` or `seconds` of game time have passed; true when done.
-  template <class Done>
-  bool StepUntil(Done done, float seconds) {
-    for (int frames = static_cast<int>(seconds / World().time.FixedStep()) + 1; frames > 0;
-         --frames) {
-      if (done()) return true;
-      harness->StepFrames(1);
-    }
-    return done();
-  }
-
   std::vector<Zombie*> AliveZombies() {
     std::vector<Zombie*> alive;
     for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
@@ -162,7 +151,7 @@ class LevelWorld : public testing::Test {
   // level is won; the number of zombies killed.
   int PlayToVictory(float seconds) {
     int killed = 0;
-    StepUntil(
+    harness->StepUntil(
         [&] {
           killed += KillAlive();
           return gameplay->eGameStatus == GAME_STATUS::victory;

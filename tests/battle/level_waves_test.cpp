@@ -99,7 +99,7 @@ TEST_F(WaveReleaseTest, ZombiesEnterAtTheWavesCadence) {
 
   float start = Now();
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.times.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.times.size() == 10; }, 20.0f));
   EXPECT_EQ(waveStarts, 1);
   EXPECT_EQ(lvl.iCurrentWave, 0);
   EXPECT_NEAR(births.times[0] - start, 1.5f, 2 * kFrame);
@@ -110,7 +110,7 @@ TEST_F(WaveReleaseTest, ZombiesEnterAtTheWavesCadence) {
   harness->StepSeconds(2.0f);
   KillAlive();
   start = Now();
-  ASSERT_TRUE(StepUntil([&] { return births.times.size() == 30; }, 30.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.times.size() == 30; }, 30.0f));
   EXPECT_EQ(waveStarts, 2);
   EXPECT_EQ(lvl.iCurrentWave, 1);
   EXPECT_NEAR(births.times[10] - start, 1.5f, 2 * kFrame);
@@ -122,7 +122,7 @@ TEST_F(WaveReleaseTest, ZombiesEnterAtTheWavesCadence) {
 TEST_F(WaveReleaseTest, ReleasedZombiesComeFromTheRightEdgeOnRandomRows) {
   TheLevel& lvl = MakeLevel(Definition(1, {ZOMBIE::zombie_1}));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.times.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.times.size() == 10; }, 20.0f));
   float lowest = 100.0f, highest = -100.0f;
   for (Zombie* zombie : births.zombies) {
     EXPECT_TRUE(zombie->Object().ActiveSelf());
@@ -140,11 +140,11 @@ TEST_F(WaveReleaseTest, ReleasedZombiesComeFromTheRightEdgeOnRandomRows) {
 TEST_F(WaveReleaseTest, TheWaveCountIncludesZombiesNotYetReleased) {
   TheLevel& lvl = MakeLevel(Definition(2, {ZOMBIE::zombie_1}));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.times.size() == 3; }, 10.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.times.size() == 3; }, 10.0f));
   EXPECT_EQ(TheZombieManager::Instance->iTotalZombieInWave, 10);
   KillAlive();  // three of ten dead: the wave goes on
   EXPECT_EQ(TheZombieManager::Instance->iTotalZombieInWave, 7);
-  ASSERT_TRUE(StepUntil([&] { return births.times.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.times.size() == 10; }, 20.0f));
   EXPECT_EQ(lvl.iCurrentWave, 0);
 }
 
@@ -152,10 +152,10 @@ TEST_F(WaveReleaseTest, TheSpawnBarShowsTheShareReleasedAndIsFullAtTheLast) {
   TheLevel& lvl = MakeLevel(Definition(6, {ZOMBIE::zombie_1}));
   World().time.SetFixedStep(0.05f);
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.times.size() == 5; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.times.size() == 5; }, 20.0f));
   EXPECT_FLOAT_EQ(gameplay->m_ZombieWaveBar.m_Sldier->Value(), 5.0f / 180.0f);
   int killed = 0;
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(harness->StepUntil(
       [&] {
         killed += KillAlive();
         return lvl.iCountZombie == 180;
@@ -177,7 +177,7 @@ TEST_F(WaveReleaseTest, SpecialStatusFollowsTheLevelsPercentage) {
     TheLevel& lvl = MakeLevel(definition);
     births.zombies.clear();
     lvl.LoadWave();
-    ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
+    ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
     for (Zombie* zombie : births.zombies)
       EXPECT_EQ(zombie->SPECIAL_STATUS, c.special);
     KillAlive();
@@ -197,7 +197,7 @@ TEST_F(WaveReleaseTest, ItemsAreWornAsTheLevelsChancesSay) {
   entry.fPercent_HasWeapon = -1.0f;  // never
   TheLevel& lvl = MakeLevel(definition);
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 1; }, 5.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 1; }, 5.0f));
   Zombie& zombie = *births.zombies[0];
   EXPECT_EQ(zombie.ITEM_SYSTEM->eHat, TheEnumManager::HAT_OF_ZOMBIE::Hat_Viking);
   EXPECT_EQ(zombie.ITEM_SYSTEM->eShield, TheEnumManager::SHIELD_OF_ZOMBIE::shield_steel);
@@ -212,12 +212,13 @@ class LevelEndTest : public LevelWorld {};
 TEST_F(LevelEndTest, OneWaveWithoutABossIsWonHalfASecondAfterTheLastDeath) {
   TheLevel& lvl = MakeLevel(Definition(1, {ZOMBIE::zombie_2}));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
   for (Zombie* zombie : births.zombies)
     EXPECT_EQ(zombie->DATA->eZombie, ZOMBIE::zombie_2);
   KillAlive();
   const float lastDeath = Now();
-  ASSERT_TRUE(StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 2.0f));
+  ASSERT_TRUE(
+      harness->StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 2.0f));
   EXPECT_NEAR(Now() - lastDeath, 0.5f, 2 * kFrame);
   EXPECT_EQ(lvl.iCurrentWave, 1);
   EXPECT_TRUE(harness->Logged("VICTORY"));
@@ -235,7 +236,7 @@ TEST_F(LevelEndTest, EveryWaveMustBeClearedBeforeVictory) {
 TEST_F(LevelEndTest, NoWaveStartsOnceTheBattleIsLost) {
   TheLevel& lvl = MakeLevel(Definition(3, {ZOMBIE::zombie_1}));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
   gameplay->SetGameStartus(GAME_STATUS::gameover);
   KillAlive();
   harness->StepSeconds(5.0f);
@@ -248,13 +249,13 @@ class BossReleaseTest : public LevelWorld {};
 TEST_F(BossReleaseTest, TheBossComesOnceWithTheThirdZombieOfTheLastWave) {
   TheLevel& lvl = MakeLevel(Definition(2, {ZOMBIE::zombie_1}, kTestBoss));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
   EXPECT_FALSE(lvl.IsBossComming);  // not in the first wave
   KillAlive();
 
   births.zombies.clear();
   births.times.clear();
-  ASSERT_TRUE(StepUntil([&] { return lvl.IsBossComming; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return lvl.IsBossComming; }, 20.0f));
   ASSERT_NE(lvl._boss, nullptr);
   Zombie* boss = lvl._boss->GetComponent<Zombie>();
   ASSERT_EQ(births.zombies.size(), 4u);  // three zombies, the boss among them just before the 3rd
@@ -265,7 +266,7 @@ TEST_F(BossReleaseTest, TheBossComesOnceWithTheThirdZombieOfTheLastWave) {
   EXPECT_NE(boss->HEALTH, nullptr);
   EXPECT_EQ(TheZombieManager::Instance->iTotalZombieInWave, 21);
 
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 21; }, 30.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 21; }, 30.0f));
   harness->StepSeconds(2.0f);
   int bosses = 0;
   for (Zombie* z : births.zombies)
@@ -276,23 +277,25 @@ TEST_F(BossReleaseTest, TheBossComesOnceWithTheThirdZombieOfTheLastWave) {
 TEST_F(BossReleaseTest, TheLastWaveWaitsForTheBossesDelayedDeath) {
   TheLevel& lvl = MakeLevel(Definition(1, {ZOMBIE::zombie_1}, kTestBoss));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 11; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 11; }, 20.0f));
   KillAlive();
   const float bossKilled = Now();
   EXPECT_EQ(TheZombieManager::Instance->iTotalZombieInWave, 1);
   harness->StepSeconds(3.3f);  // the boss's death is raised 3 s later, then 0.5 s to the win
   EXPECT_NE(gameplay->eGameStatus, GAME_STATUS::victory);
-  ASSERT_TRUE(StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 2.0f));
+  ASSERT_TRUE(
+      harness->StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 2.0f));
   EXPECT_NEAR(Now() - bossKilled, 3.5f, 3 * kFrame);
 }
 
 TEST_F(BossReleaseTest, AMissingBossTemplateDoesNotHoldTheWave) {
   TheLevel& lvl = MakeLevel(Definition(1, {ZOMBIE::zombie_1}, "templates/zombies/nobody"));
   lvl.LoadWave();
-  ASSERT_TRUE(StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 10; }, 20.0f));
   EXPECT_TRUE(harness->Logged("LEVEL: no boss template 'templates/zombies/nobody'"));
   KillAlive();
-  EXPECT_TRUE(StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 2.0f));
+  EXPECT_TRUE(
+      harness->StepUntil([&] { return gameplay->eGameStatus == GAME_STATUS::victory; }, 2.0f));
 }
 
 }  // namespace

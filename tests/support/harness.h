@@ -32,6 +32,16 @@ class Harness {
   void StepFrames(int frames);
   // Enough whole frames to cover `seconds` of real time.
   void StepSeconds(float seconds);
+  // Steps frames until `done` holds or `seconds` of fixed steps have passed; true when done.
+  template <class Done>
+  bool StepUntil(Done done, float seconds) {
+    for (int frames = static_cast<int>(seconds / world_->time.FixedStep()) + 1; frames > 0;
+         --frames) {
+      if (done()) return true;
+      StepFrames(1);
+    }
+    return done();
+  }
 
   void PressAtWorld(engine::Vector2 worldPoint);
   void HoldAtWorld(engine::Vector2 worldPoint);  // moves the held pointer
