@@ -16,7 +16,7 @@ using engine::Vector3;
 using BossStatus = ZombieBoss::Status;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kStubBullet = "test/boss_bullet";
+constexpr const char* kTestBossBullet = "test/boss_bullet";
 
 // Bosses on the field. Their projectiles are stand-ins that only note when they were made, so
 // that the bursts are seen apart from how the projectiles fly.
@@ -24,8 +24,9 @@ class BossWorld : public ZombieWorld {
  protected:
   void SetUp() override {
     ZombieWorld::SetUp();
-    stub = World().RegisterTemplate(
-        kStubBullet, [this](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
+    testBullet = World().RegisterTemplate(
+        kTestBossBullet,
+        [this](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
           shots.push_back(w.time.Now());
           return w.CreateObject("boss_bullet", parent);
         });
@@ -36,7 +37,7 @@ class BossWorld : public ZombieWorld {
     engine::SceneObject& object = World().Instantiate(World().GetTemplate(ZombieTemplateName(kind)),
                                                       {start.x, start.y, start.y}, 0.0f);
     auto& boss = *object.GetComponent<ZombieBoss>();
-    boss.prefabBossBullet = stub;
+    boss.prefabBossBullet = testBullet;
     boss.Init(start, false);
     boss.HEALTH = std::make_unique<ZombieHealth>(boss, 1, 0);
     return boss;
@@ -83,7 +84,7 @@ class BossWorld : public ZombieWorld {
     ASSERT_TRUE(boss.IsFreezing);
   }
 
-  engine::Template stub;
+  engine::Template testBullet;
   std::vector<float> shots;
 };
 
