@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/simulation.h"
 #include "core/authored_data.h"
 #include "core/save_command.h"
 #include "core/vocabulary.h"
@@ -15,7 +14,8 @@
 #include "engine/data_dir.h"
 #include "engine/game_loop.h"
 #include "engine/world.h"
-#include "menus/holdline_game.h"
+#include "game/holdline_game.h"
+#include "sim/simulation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "battle/gameplay_layout.h"
 
-#include "battle/effects.h"
+#include "battle/fx/effects.h"
 #include "battle/main_code_gameplay.h"
 #include "engine/world.h"
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
-#include "battle/the_level.h"
-#include "battle/zombie.h"
+#include "battle/arms/soldier.h"
+#include "battle/enemies/zombie.h"
+#include "battle/scene/the_level.h"
 #include "core/definitions.h"
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
 #include "engine/world.h"
-#include "menus/the_ui_manager.h"
+#include "menus/popups/the_ui_manager.h"
 #include "services/music_manager.h"
 #include "services/the_sound_manager.h"
 
@@ -35,44 +36,18 @@ std::string FormatScale(float scale) {
   return text.str();
 }
 
+float DefenseLeft() {
+  return Soldier::Instance ? Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense() : 0.0f;
+}
+
 bool IsBoss(const Zombie& zombie) {
   return zombie.DATA && zombie.DATA->bIsBoss;
 }
 
 }  // namespace
 
-void WeaponShell::ChangeShell(const engine::Sprite& sprite) {
-  // The indicator stays hidden until a gun gives it a picture.
-  for (engine::Image* image : {imaShellBlack, imaBar}) {
-    if (!image) continue;
-    image->sprite = sprite;
-    image->Object().SetActive(!sprite.Empty());
-  }
-}
-
-void WeaponShell::ShowBar(float factor) {
-  if (imaBar) imaBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
-}
-
-void BossHpBar::ShowBar(float factor) {
-  if (imaBar) imaBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
-}
-
-void BossHpBar::SetActive(bool active) {
-  if (objBarObject) objBarObject->SetActive(active);
-}
-
-void BossHpBar::Init() {
-  ShowBar(1.0f);
-  SetActive(false);
-}
-
-void ZombieWaveBar::UpdateBar(float factor) {
-  if (m_Sldier) m_Sldier->SetValue(factor);
-}
-
-void ZombieWaveBar::Init() {
-  UpdateBar(0.0f);
+BattleState* BattleState::Current() {
+  return MainCode_Gameplay::Instance;
 }
 
 MainCode_Gameplay::~MainCode_Gameplay() {
@@ -100,6 +75,7 @@ void MainCode_Gameplay::Start() {
   HandleShowTextWave();
   for (engine::Button* button : {buPause, buResetGun, buCallSupport})
     if (button) button->AddListener([this, button] { SetButtonUI(*button); });
+  if (TheUiManager::Instance) TheUiManager::Instance->m_VictoryHandOff = {};
   SetGameStartus(GAME_STATUS::playing);
 }
 
@@ -145,8 +121,10 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
     case GAME_STATUS::victory:
       world.log.Info("VICTORY");
       TheEventManager::PostEvent_OnGameWin();
-      if (TheUiManager::Instance)
+      if (TheUiManager::Instance) {
+        TheUiManager::Instance->m_VictoryHandOff = {.defenseLeftFraction = DefenseLeft()};
         TheUiManager::Instance->ShowPopup(POP_UP::victory, kVictoryPopupDelay);
+      }
       break;
     case GAME_STATUS::gameover:
       world.log.Info("GAME OVER");
@@ -161,11 +139,6 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
       break;
   }
   world.log.Info("TIME SCALE: " + FormatScale(world.time.Scale()));
-}
-
-void MainCode_Gameplay::ShowHpBar(float factor, std::string_view text) {
-  if (imaHpBar) imaHpBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
-  if (txtHp) txtHp->text = text;
 }
 
 void MainCode_Gameplay::SetButtonUI(engine::Button& button) {

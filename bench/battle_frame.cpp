@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "battle/arms/soldier.h"
+#include "battle/enemies/the_zombie_manager.h"
+#include "battle/enemies/zombie.h"
 #include "battle/main_code_gameplay.h"
-#include "battle/soldier.h"
-#include "battle/the_level.h"
-#include "battle/the_zombie_manager.h"
-#include "battle/zombie.h"
+#include "battle/scene/the_level.h"
 #include "core/the_event_manager.h"
 #include "engine/audio.h"
 #include "engine/world.h"
-#include "menus/holdline_game.h"
+#include "game/holdline_game.h"
 #include "silent_audio.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "menus/main_code_menu.h"
 
 #include "engine/world.h"
-#include "menus/the_ui_manager.h"
+#include "menus/popups/the_ui_manager.h"
 #include "services/music_manager.h"
 #include "services/the_sound_manager.h"
 

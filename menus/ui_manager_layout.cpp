@@ -5,13 +5,16 @@
 
 #include "core/vocabulary.h"
 #include "engine/world.h"
-#include "menus/gameover.h"
-#include "menus/loading.h"
-#include "menus/pause.h"
-#include "menus/popups.h"
-#include "menus/rate.h"
-#include "menus/the_ui_manager.h"
-#include "menus/victory.h"
+#include "menus/popups/loading.h"
+#include "menus/popups/popups.h"
+#include "menus/popups/the_ui_manager.h"
+#include "menus/results/gameover.h"
+#include "menus/results/pause.h"
+#include "menus/results/rate.h"
+#include "menus/results/victory.h"
+#include "menus/results/victory_reward.h"
+#include "menus/rewards/check_in.h"
+#include "menus/rewards/video_reward.h"
 
 namespace {
 
@@ -60,6 +63,7 @@ void BuildUiManager(engine::World& world) {
   auto& manager = root.AddComponent<TheUiManager>();
   manager.m_CanvasOfPopup = &canvas;
   manager.m_BlackCamera = RegisterBlackCamera(world);
+  manager.m_PutOnRewardPopup = &VictoryReward::SetReward;
   auto add = [&](POP_UP popup, engine::SceneObject& object) {
     manager.LIST_POP_UP.push_back({popup, &object});
   };

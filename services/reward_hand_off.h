@@ -1,7 +1,8 @@
 #pragma once
 
 // How the ads manager hands a watched video's reward to the reward popup. The popup lives in
-// the menus, above the services, so the menus install an implementation (menus/ads_reward_popup.h).
+// the menus, above the services, so the menus install an implementation
+// (menus/results/ads_reward_popup.h).
 
 #include "core/vocabulary.h"
 

@@ -10,17 +10,17 @@
 #include <memory>
 #include <vector>
 
+#include "battle/arms/soldier.h"
+#include "battle/enemies/the_zombie_manager.h"
+#include "battle/enemies/zombie.h"
+#include "battle/fx/the_object_pooling_manager.h"
 #include "battle/main_code_gameplay.h"
-#include "battle/soldier.h"
-#include "battle/start_level.h"
-#include "battle/the_level.h"
-#include "battle/the_object_pooling_manager.h"
-#include "battle/the_zombie_manager.h"
-#include "battle/zombie.h"
+#include "battle/scene/start_level.h"
+#include "battle/scene/the_level.h"
 #include "core/the_event_manager.h"
 #include "engine/screenshot.h"
+#include "game/holdline_game.h"
 #include "gameplay_fixture.h"
-#include "menus/holdline_game.h"
 #include "support/harness.h"
 
 namespace holdline_test {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "battle/flyer_templates.h"
-#include "battle/zombie_boss.h"
+#include "battle/enemies/flyer_templates.h"
+#include "battle/enemies/zombie_boss.h"
 #include "level_fixture.h"
 #include "zombie_fixture.h"
 

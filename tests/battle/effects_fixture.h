@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/effect_camera.h"
-#include "battle/effect_templates.h"
-#include "battle/the_effect_manager.h"
-#include "battle/the_object_pooling_manager.h"
+#include "battle/fx/effect_camera.h"
+#include "battle/fx/effect_templates.h"
+#include "battle/fx/the_effect_manager.h"
+#include "battle/fx/the_object_pooling_manager.h"
 #include "engine/world.h"
 #include "services/the_sound_manager.h"
 #include "support/harness.h"

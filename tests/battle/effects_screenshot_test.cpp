@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/effects.h"
+#include "battle/fx/effects.h"
 #include "core/the_event_manager.h"
 #include "effects_fixture.h"
 #include "engine/screenshot.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects.h"
+#include "battle/fx/effects.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
 #include "effects_fixture.h"

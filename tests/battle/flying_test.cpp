@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/flyer_templates.h"
-#include "battle/flying_zombie.h"
-#include "battle/projectiles.h"
+#include "battle/arms/projectiles.h"
+#include "battle/enemies/flyer_templates.h"
+#include "battle/enemies/flying_zombie.h"
 #include "zombie_fixture.h"
 
 namespace holdline_test {

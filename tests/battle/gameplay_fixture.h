@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/defense_systems.h"
+#include "battle/arms/defense_systems.h"
+#include "battle/arms/soldier.h"
 #include "battle/gameplay_layout.h"
 #include "battle/main_code_gameplay.h"
-#include "battle/soldier.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
-#include "menus/the_ui_manager.h"
+#include "menus/popups/the_ui_manager.h"
 #include "menus/ui_manager_layout.h"
 #include "services/music_manager.h"
 #include "services/the_sound_manager.h"

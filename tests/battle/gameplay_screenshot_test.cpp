@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "battle/start_level.h"
+#include "battle/scene/start_level.h"
 #include "engine/screenshot.h"
 #include "gameplay_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/start_level.h"
+#include "battle/scene/start_level.h"
 #include "gameplay_fixture.h"
 
 namespace holdline_test {

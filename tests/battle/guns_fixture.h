@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/effect_camera.h"
-#include "battle/effect_templates.h"
-#include "battle/gun_templates.h"
-#include "battle/guns.h"
-#include "battle/projectiles.h"
-#include "battle/the_effect_manager.h"
-#include "battle/the_object_pooling_manager.h"
+#include "battle/arms/gun_templates.h"
+#include "battle/arms/guns.h"
+#include "battle/arms/projectiles.h"
+#include "battle/fx/effect_camera.h"
+#include "battle/fx/effect_templates.h"
+#include "battle/fx/the_effect_manager.h"
+#include "battle/fx/the_object_pooling_manager.h"
 #include "core/the_event_manager.h"
 #include "soldier_battle_fixture.h"
 

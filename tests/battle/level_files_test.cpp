@@ -1,7 +1,7 @@
 #include <set>
 
-#include "battle/level_templates.h"
-#include "battle/start_level.h"
+#include "battle/scene/level_templates.h"
+#include "battle/scene/start_level.h"
 #include "core/authored_data.h"
 #include "core/catalogues.h"
 #include "engine/physics.h"

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/effect_templates.h"
+#include "battle/enemies/the_zombie_manager.h"
+#include "battle/enemies/zombie.h"
+#include "battle/enemies/zombie_templates.h"
+#include "battle/fx/effect_templates.h"
+#include "battle/fx/the_object_pooling_manager.h"
+#include "battle/fx/the_sprite_manager.h"
 #include "battle/gameplay_layout.h"
 #include "battle/main_code_gameplay.h"
-#include "battle/the_level.h"
-#include "battle/the_object_pooling_manager.h"
-#include "battle/the_sprite_manager.h"
-#include "battle/the_zombie_manager.h"
-#include "battle/zombie.h"
-#include "battle/zombie_templates.h"
+#include "battle/scene/the_level.h"
 #include "core/definitions.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"

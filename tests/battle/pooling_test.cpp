@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/effects.h"
+#include "battle/fx/effects.h"
 #include "effects_fixture.h"
 #include "engine/sprite_renderer.h"
 

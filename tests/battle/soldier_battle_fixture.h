@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/button_choose_weapon.h"
-#include "battle/defense_systems.h"
+#include "battle/arms/button_choose_weapon.h"
+#include "battle/arms/defense_systems.h"
+#include "battle/arms/soldier.h"
+#include "battle/arms/soldier_template.h"
 #include "battle/gameplay_layout.h"
 #include "battle/main_code_gameplay.h"
-#include "battle/soldier.h"
-#include "battle/soldier_template.h"
 #include "core/definitions.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/hand_of_weapon.h"
+#include "battle/arms/hand_of_weapon.h"
 #include "soldier_battle_fixture.h"
 
 namespace holdline_test {

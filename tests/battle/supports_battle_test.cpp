@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/item_of_support.h"
+#include "battle/arms/item_of_support.h"
+#include "battle/arms/the_support_manager.h"
 #include "battle/main_code_gameplay.h"
-#include "battle/the_support_manager.h"
 #include "core/the_event_manager.h"
 #include "engine/screenshot.h"
+#include "game/holdline_game.h"
 #include "gameplay_fixture.h"
-#include "menus/holdline_game.h"
 #include "support/harness.h"
 
 namespace holdline_test {

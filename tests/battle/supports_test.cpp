@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/effect_templates.h"
-#include "battle/item_of_support.h"
-#include "battle/the_object_pooling_manager.h"
-#include "battle/the_sprite_manager.h"
-#include "battle/the_support_manager.h"
+#include "battle/arms/item_of_support.h"
+#include "battle/arms/the_support_manager.h"
+#include "battle/fx/effect_templates.h"
+#include "battle/fx/the_object_pooling_manager.h"
+#include "battle/fx/the_sprite_manager.h"
 #include "services/analytics_recording_sink.h"
 #include "services/the_analytics_manager.h"
 #include "soldier_fixture.h"

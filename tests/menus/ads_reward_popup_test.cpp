@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/the_data_manager.h"
-#include "menus/holdline_game.h"
-#include "menus/the_ui_manager.h"
-#include "menus/victory_reward.h"
+#include "game/holdline_game.h"
+#include "menus/popups/the_ui_manager.h"
+#include "menus/results/victory_reward.h"
 #include "services/house_ads.h"
 #include "services/the_ads_manager.h"
 #include "services/the_analytics_manager.h"

@@ -1,7 +1,7 @@
 // The gem counter: it follows every OnUpdatedBoard while active, including the one the reward
 // popup posts when it closes, and opens the shop when tapped.
 
-#include "menus/board.h"
+#include "menus/popups/board.h"
 #include "core/the_event_manager.h"
 #include "rewards_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/gameover.h"
+#include "menus/results/gameover.h"
 #include "result_popups_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/pause.h"
+#include "menus/results/pause.h"
 #include "result_popups_fixture.h"
 
 namespace {

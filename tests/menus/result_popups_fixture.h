@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/the_data_manager.h"
-#include "menus/holdline_game.h"
-#include "menus/the_ui_manager.h"
+#include "game/holdline_game.h"
+#include "menus/popups/the_ui_manager.h"
 #include "services/ad_networks.h"
 #include "services/the_ads_manager.h"
 #include "support/harness.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/the_data_manager.h"
-#include "menus/check_in.h"
-#include "menus/holdline_game.h"
-#include "menus/the_ui_manager.h"
-#include "menus/victory_reward.h"
-#include "menus/video_reward.h"
+#include "game/holdline_game.h"
+#include "menus/popups/the_ui_manager.h"
+#include "menus/results/victory_reward.h"
+#include "menus/rewards/check_in.h"
+#include "menus/rewards/video_reward.h"
 #include "services/ad_networks.h"
 #include "services/the_ads_manager.h"
 #include "support/harness.h"

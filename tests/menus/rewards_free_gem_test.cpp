@@ -1,7 +1,7 @@
 // The free-gem button: it shows what it pays, asks for the free-gem video, and is only there
 // while a video is ready.
 
-#include "menus/free_gem.h"
+#include "menus/rewards/free_gem.h"
 #include "rewards_fixture.h"
 
 namespace {

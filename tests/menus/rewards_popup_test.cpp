@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "battle/soldier.h"
 #include "core/the_event_manager.h"
 #include "rewards_fixture.h"
 
@@ -24,16 +23,11 @@ class RewardPopupTest : public RewardsTest {
  protected:
   VictoryReward& popup() { return *VictoryReward::Instance; }
 
-  // The victory gems of a battle won with `current` of `total` defence points standing. The
-  // soldier only stands in for the battle's walls, so he is put away before he starts.
+  // The victory gems of a battle won with `current` of `total` defence points standing.
   VictoryReward& OfferVictoryGems(float current, float total) {
-    engine::SceneObject& object = world().CreateObject("Soldier");
-    Soldier& soldier = object.AddComponent<Soldier>();
-    soldier.DEFENSE_MANAGER.fTotalDefense = total;
-    soldier.DEFENSE_MANAGER.fCurrentDefense = current;
+    ui().m_VictoryHandOff.defenseLeftFraction = total > 0.0f ? current / total : 0.0f;
     ui().ShowPopup(POP_UP::reward);
     VictoryReward::SetReward(&Record(REWARD::victory_gem_easy));
-    object.SetActive(false);
     harness.StepFrames(1);
     return popup();
   }

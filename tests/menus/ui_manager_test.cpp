@@ -9,11 +9,14 @@
 
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
-#include "menus/holdline_game.h"
-#include "menus/loading.h"
+#include "game/holdline_game.h"
 #include "menus/main_code_menu.h"
-#include "menus/popups.h"
-#include "menus/the_ui_manager.h"
+#include "menus/popups/loading.h"
+#include "menus/popups/popups.h"
+#include "menus/popups/the_ui_manager.h"
+#include "menus/results/victory_reward.h"
+#include "menus/rewards/check_in.h"
+#include "menus/rewards/video_reward.h"
 #include "support/harness.h"
 
 namespace {

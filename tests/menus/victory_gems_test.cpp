@@ -6,10 +6,9 @@
 
 #include <string>
 
-#include "battle/soldier.h"
-#include "menus/board.h"
-#include "menus/victory.h"
-#include "menus/victory_reward.h"
+#include "menus/popups/board.h"
+#include "menus/results/victory.h"
+#include "menus/results/victory_reward.h"
 #include "result_popups_fixture.h"
 
 namespace {
@@ -22,14 +21,7 @@ class VictoryGemsTest : public ResultPopupsTest {
     ResultPopupsTest::SetUp();
     // A quarter-and-a-bit of the walls stand: 125 of 400 points, so 40 easy victory gems
     // become 12.
-    // Only the soldier's defence record is wanted here, not his guns: the object is put away
-    // once he has awoken (and become the soldier), before he would arm himself.
-    engine::SceneObject& object = world().CreateObject("Soldier");
-    auto& soldier = object.AddComponent<Soldier>();
-    object.SetActive(false);
-    ASSERT_EQ(Soldier::Instance, &soldier);
-    soldier.DEFENSE_MANAGER.fTotalDefense = 400.0f;
-    soldier.DEFENSE_MANAGER.fCurrentDefense = 125.0f;
+    ui().m_VictoryHandOff.defenseLeftFraction = 125.0f / 400.0f;
     player().CURRENT_DIFFICUFT = TheEnumManager::DIFFICUFT::easy;
     ASSERT_EQ(data().GetReward(TheEnumManager::REWARD::victory_gem_easy)->iValue, 40);
   }

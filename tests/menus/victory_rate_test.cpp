@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/rate.h"
+#include "menus/results/rate.h"
 #include "result_popups_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/screenshot.h"
-#include "menus/rate.h"
-#include "menus/victory.h"
+#include "menus/results/rate.h"
+#include "menus/results/victory.h"
 #include "result_popups_fixture.h"
 #include "support/screenshots.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "menus/popups.h"
-#include "menus/rate.h"
-#include "menus/victory.h"
+#include "menus/popups/popups.h"
+#include "menus/results/rate.h"
+#include "menus/results/victory.h"
 #include "result_popups_fixture.h"
 
 namespace {

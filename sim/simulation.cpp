@@ -1,0 +1,264 @@
+#include "sim/simulation.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+
+#include "battle/arms/defense_systems.h"
+#include "battle/arms/soldier.h"
+#include "battle/enemies/zombie.h"
+#include "battle/main_code_gameplay.h"
+#include "battle/scene/the_level.h"
+#include "core/authored_data.h"
+#include "core/the_data_manager.h"
+#include "core/the_event_manager.h"
+#include "core/the_upgrade_manager.h"
+#include "core/the_weapon_manager.h"
+#include "engine/world.h"
+#include "sim/simulation_bot.h"
+
+namespace {
+
+using Status = MainCode_GameplayEnums::GAME_STATUS;
+using engine::Vector2;
+
+// Real seconds a player spends on the result screens before the battle counts as ended.
+constexpr float kSecondsToEndTheBattle = 20.0f;
+// Frames the game may take to load the player's data.
+constexpr int kFramesToLoadTheData = 600;
+
+template <class T>
+bool ReadNumber(std::string_view text, T& value) {
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ReadSeconds(std::string_view text, float& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stof(std::string(text), &used);
+    return used == text.size() && std::isfinite(value);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Applies one option; an empty text when its value is good.
+std::string ApplyOption(std::string_view name, std::string_view value, SimulationOptions& o) {
+  const std::string quoted = "\"" + std::string(value) + "\"";
+  if (name == "--level") {
+    if (!ReadNumber(value, o.level) || o.level < 1)
+      return "--level takes a level number from 1, not " + quoted + ".";
+  } else if (name == "--difficulty") {
+    if (!TryParse(value, o.difficulty))
+      return "--difficulty is easy, normal or nightmare, not " + quoted + ".";
+  } else if (name == "--seed") {
+    if (!ReadNumber(value, o.seed)) return "--seed takes a whole number, not " + quoted + ".";
+  } else if (name == "--data-dir") {
+    if (value.empty()) return "--data-dir takes a folder.";
+    o.dataDir = std::string(value);
+  } else if (name == "--gear") {
+    if (!TryParseGear(value, o.gear)) return "--gear is start or full, not " + quoted + ".";
+  } else if (name == "--max-seconds") {
+    if (!ReadSeconds(value, o.maxSeconds) || o.maxSeconds <= 0.0f)
+      return "--max-seconds takes a positive number of seconds, not " + quoted + ".";
+  } else {
+    return "unknown option " + std::string(name) + ".";
+  }
+  return {};
+}
+
+// A fresh folder for a simulation's save, removed when the run ends.
+class ScratchDataDir {
+ public:
+  explicit ScratchDataDir(bool wanted) {
+    if (!wanted) return;
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "holdline-simulate-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
+    path_ = pattern;
+  }
+  ~ScratchDataDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Counts what the battle announces.
+struct Tally {
+  int released = 0, killed = 0, shots = 0, supports = 0;
+  void Born(Zombie&) { ++released; }
+  void Die(Zombie&) { ++killed; }
+  void Shot(GunData*) { ++shots; }
+  void Support(TheEnumManager::SUPPORT, Vector2) { ++supports; }
+
+  void Listen(bool listen) {
+    if (listen) {
+      TheEventManager::OnZombieBorn.Subscribe<&Tally::Born>(this);
+      TheEventManager::OnZombieDie.Subscribe<&Tally::Die>(this);
+      TheEventManager::OnWeaponShot.Subscribe<&Tally::Shot>(this);
+      TheEventManager::OnSupportCompleted.Subscribe<&Tally::Support>(this);
+    } else {
+      TheEventManager::OnZombieBorn.Unsubscribe<&Tally::Born>(this);
+      TheEventManager::OnZombieDie.Unsubscribe<&Tally::Die>(this);
+      TheEventManager::OnWeaponShot.Unsubscribe<&Tally::Shot>(this);
+      TheEventManager::OnSupportCompleted.Unsubscribe<&Tally::Support>(this);
+    }
+  }
+};
+
+bool BattleOver() {
+  if (!MainCode_Gameplay::Instance) return false;
+  const Status status = MainCode_Gameplay::Instance->eGameStatus;
+  return status == Status::victory || status == Status::gameover;
+}
+
+// Starts the game once on the data folder, gives the player everything and saves it there.
+void SaveFullGear(const engine::WorldOptions& worldOptions, const SimulationOptions& options,
+                  const SimulationStart& start) {
+  engine::World world(worldOptions);
+  world.log.SetEcho(false);
+  start(world, options);
+  for (int frame = 0; frame < kFramesToLoadTheData; ++frame) {
+    world.Step();
+    TheDataManager* data = TheDataManager::Instance;
+    if (data && data->HasStarted() && TheWeaponManager::Instance && TheUpgradeManager::Instance) {
+      GiveFullGear(*TheWeaponManager::Instance, *TheUpgradeManager::Instance);
+      if (!data->SaveDataPlayer()) break;
+      return;
+    }
+  }
+  throw std::runtime_error("the full gear could not be saved in the data folder");
+}
+
+// The battle's figures when it ended (or ran out of time).
+void ReadTheBattle(const engine::World& world, SimulationResult& result) {
+  if (BattleOver()) result.result = std::string(ToString(MainCode_Gameplay::Instance->eGameStatus));
+  result.gameSeconds = world.time.NowPrecise();
+  result.frames = world.time.Frame();
+  if (Soldier::Instance) {
+    result.defenseLeft = std::max(0.0f, Soldier::Instance->DEFENSE_MANAGER.fCurrentDefense);
+    result.defenseTotal = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
+  }
+  const TheLevel* level = TheLevel::Instance;
+  if (!level) return;
+  result.wavesTotal = static_cast<int>(level->LIST_WAVE.size());
+  result.wavesReached = std::min(level->iCurrentWave + 1, result.wavesTotal);
+  result.zombiesPlanned = level->GetTotalZombieInLevel();
+  if (!level->LEVEL_DATA.prefabBoss.empty()) {
+    const std::string& boss = level->LEVEL_DATA.prefabBoss;
+    result.boss = boss.substr(boss.find_last_of('/') + 1);
+  }
+}
+
+}  // namespace
+
+std::string SimulationResult::ToJson() const {
+  nlohmann::ordered_json json;
+  json["level"] = level;
+  json["difficulty"] = difficulty;
+  json["seed"] = seed;
+  json["result"] = result;
+  json["game_seconds"] = std::round(gameSeconds * 1000.0) / 1000.0;
+  json["frames"] = frames;
+  json["waves_total"] = wavesTotal;
+  json["waves_reached"] = wavesReached;
+  json["zombies_planned"] = zombiesPlanned;
+  json["zombies_released"] = zombiesReleased;
+  json["zombies_killed"] = zombiesKilled;
+  json["boss"] = boss ? nlohmann::ordered_json(*boss) : nlohmann::ordered_json(nullptr);
+  json["shots"] = shots;
+  json["supports_used"] = supportsUsed;
+  json["defense_left"] = defenseLeft;
+  json["defense_total"] = defenseTotal;
+  return json.dump();
+}
+
+std::string ParseSimulationOptions(std::span<const std::string> args, SimulationOptions& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view word = args[i];
+    if (!word.starts_with("--")) return "unexpected word \"" + std::string(word) + "\".";
+    std::string_view name = word;
+    std::string_view value;
+    if (const auto equals = word.find('='); equals != std::string_view::npos) {
+      name = word.substr(0, equals);
+      value = word.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return std::string(name) + " needs a value.";
+    }
+    if (std::string problem = ApplyOption(name, value, options); !problem.empty()) return problem;
+  }
+  return {};
+}
+
+SimulationResult RunSimulation(const SimulationOptions& options, const SimulationStart& start) {
+  ScratchDataDir scratch(options.dataDir.empty());
+  engine::WorldOptions worldOptions;
+  worldOptions.assetsDir = options.assetsDir;
+  worldOptions.dataDir =
+      options.dataDir.empty() ? scratch.Path() : std::filesystem::path(options.dataDir);
+  worldOptions.seed = options.seed;
+  std::filesystem::create_directories(worldOptions.dataDir);
+  if (options.gear == SimulationGear::full) SaveFullGear(worldOptions, options, start);
+
+  SimulationResult result;
+  result.level = options.level;
+  result.difficulty = std::string(ToString(options.difficulty));
+  result.seed = options.seed;
+
+  Tally tally;
+  tally.Listen(true);
+  {
+    engine::World world(worldOptions);
+    world.log.SetEcho(false);
+    start(world, options);
+    SimulationBot bot(world);
+    while (world.time.Now() < options.maxSeconds && !BattleOver()) {
+      bot.Play();
+      world.Step();
+    }
+    ReadTheBattle(world, result);
+    const auto endingFrames = static_cast<int>(kSecondsToEndTheBattle / world.time.FixedStep());
+    const bool won = result.result == "victory";
+    for (int frame = 0; frame < endingFrames && !bot.FinishBattle(won); ++frame)
+      world.Step();
+  }
+  tally.Listen(false);
+  result.zombiesReleased = tally.released;
+  result.zombiesKilled = tally.killed;
+  result.shots = tally.shots;
+  result.supportsUsed = tally.supports;
+  return result;
+}
+
+int RunSimulateCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                       const SimulationStart& start, const std::filesystem::path& assetsDir) {
+  SimulationOptions options;
+  options.assetsDir = assetsDir;
+  if (std::string problem = ParseSimulationOptions(args, options); !problem.empty()) {
+    err << "holdline simulate: " << problem << "\n";
+    return kSimulateUsage;
+  }
+  try {
+    out << RunSimulation(options, start).ToJson() << "\n";
+  } catch (const AuthoredDataError& error) {
+    err << "holdline simulate: the game's data is broken: " << error.what() << "\n";
+    return 1;
+  } catch (const std::exception& error) {
+    err << "holdline simulate: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

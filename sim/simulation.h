@@ -1,0 +1,75 @@
+#pragma once
+
+// `holdline simulate`: one battle played headless at the fixed step, as fast as the machine
+// goes, by a bot that plays as a sensible player would (sim/simulation_bot.h). It prints one
+// JSON line with the outcome.
+//
+//   holdline simulate [--level N] [--difficulty easy|normal|nightmare] [--seed S]
+//                     [--data-dir DIR] [--max-seconds T] [--gear start|full]
+//
+// The battle is played with the gear saved in the data folder; without --data-dir on a fresh
+// temporary one (removed afterwards), so a simulation never touches the player's own save.
+// `--gear full` first gives the player every gun, defence, support and star upgrade, and saves
+// that in the data folder. The battle ends as a player ends it: a victory records its stars,
+// and the bot takes the victory gems; the analytics events go to the data folder too.
+// Exit status 0 for any outcome, 2 for bad options (the message names the option).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "core/vocabulary.h"
+#include "sim/simulation_gear.h"
+
+namespace engine {
+class World;
+}
+
+inline constexpr int kSimulateUsage = 2;
+
+struct SimulationOptions {
+  int level = 1;
+  TheEnumManager::DIFFICUFT difficulty = TheEnumManager::DIFFICUFT::easy;
+  std::uint32_t seed = 1;
+  std::string dataDir;         // empty: a fresh temporary folder
+  float maxSeconds = 1800.0f;  // game time
+  SimulationGear gear = SimulationGear::start;
+  std::filesystem::path assetsDir;  // empty: beside the executable
+};
+
+struct SimulationResult {
+  int level = 1;
+  std::string difficulty;
+  std::uint32_t seed = 1;
+  std::string result = "timeout";  // victory, gameover or timeout
+  double gameSeconds = 0.0;
+  std::int64_t frames = 0;
+  int wavesTotal = 0;
+  int wavesReached = 0;
+  int zombiesPlanned = 0;
+  int zombiesReleased = 0;
+  int zombiesKilled = 0;
+  std::optional<std::string> boss;
+  int shots = 0;
+  int supportsUsed = 0;
+  double defenseLeft = 0.0;
+  double defenseTotal = 0.0;
+
+  std::string ToJson() const;
+};
+
+// Reads the words after `simulate`; an empty text when they are good, else the problem.
+std::string ParseSimulationOptions(std::span<const std::string> args, SimulationOptions& options);
+
+// Starts the game in the battle of the options in a world (the app's StartHoldline).
+using SimulationStart = std::function<void(engine::World&, const SimulationOptions&)>;
+
+SimulationResult RunSimulation(const SimulationOptions& options, const SimulationStart& start);
+
+// The whole subcommand: parse, run, print. `assetsDir` empty: the assets beside the executable.
+int RunSimulateCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                       const SimulationStart& start, const std::filesystem::path& assetsDir = {});

@@ -1,0 +1,220 @@
+#include "sim/simulation_bot.h"
+
+#include "battle/arms/button_choose_weapon.h"
+#include "battle/arms/defense_systems.h"
+#include "battle/arms/hand_of_weapon.h"
+#include "battle/arms/soldier.h"
+#include "battle/arms/the_support_manager.h"
+#include "battle/enemies/zombie.h"
+#include "battle/main_code_gameplay.h"
+#include "battle/scene/start_level.h"
+#include "core/definitions.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "menus/results/victory_reward.h"
+#include "sim/simulation_gear.h"
+
+namespace {
+
+using engine::Vector2;
+using SUPPORT = TheEnumManager::SUPPORT;
+using InputType = MainCode_GameplayEnums::INPUT_TYPE;
+
+// Frames a player takes to read the reward before tapping Receive.
+constexpr int kFramesToReadTheReward = 30;
+// The supports a crowd gets, in the order a player reaches for them.
+constexpr SUPPORT kCrowdSupports[] = {SUPPORT::grenade, SUPPORT::poison, SUPPORT::freeze};
+
+template <class T>
+T* FindInWorld(engine::World& world) {
+  for (engine::Transform* root : world.Roots())
+    if (T* found = root->Object().GetComponentInChildren<T>()) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> AllInWorld(engine::World& world) {
+  std::vector<T*> all;
+  for (engine::Transform* root : world.Roots())
+    for (T* found : root->Object().GetComponentsInChildren<T>())
+      all.push_back(found);
+  return all;
+}
+
+Vector2 CentreOf(const Zombie& zombie) {
+  return zombie.GetTransform().Position().XY();
+}
+
+TheSupportManager::SupportUI::Unit* UnitWithUses(SUPPORT support) {
+  if (!TheSupportManager::Instance) return nullptr;
+  auto* unit = TheSupportManager::Instance->SUPPORT_UI.GetSupportUI(support);
+  return unit && unit->DATA && unit->buUse && unit->DATA->DATA().iCurrentValue > 0 ? unit : nullptr;
+}
+
+// The zombies within `reach` of the one at `centre`, itself included.
+int CrowdAround(Vector2 centre, float reach, const std::vector<const Zombie*>& zombies) {
+  int crowd = 0;
+  for (const Zombie* other : zombies)
+    if ((CentreOf(*other) - centre).Magnitude() <= reach) ++crowd;
+  return crowd;
+}
+
+bool CanFire(const GunData& gun) {
+  return gun.DATA().bIsDefaultGun || gun.DATA().iCurrentAmmo > 0;
+}
+
+float FirepowerNow(const GunData& gun) {
+  return Firepower(gun, gun.DATA().eLevel);
+}
+
+float DefenseLeft() {
+  return Soldier::Instance ? Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f;
+}
+
+}  // namespace
+
+void SimulationBot::Play() {
+  if (world_.time.Frame() % kFramesBetweenLooks == 0) Look();
+  if (step_ != Step::shoot) {
+    ThrowSupport();
+  } else {
+    Shoot();
+  }
+}
+
+bool SimulationBot::FinishBattle(bool won) {
+  Release();
+  if (!won || rewardTaken_) return true;
+  VictoryReward* reward = VictoryReward::Instance;
+  if (!reward || !reward->REWARD || !reward->Object().ActiveInHierarchy()) return false;
+  if (++framesReadingReward_ < kFramesToReadTheReward) return false;
+  reward->buReceive->Click();
+  rewardTaken_ = true;
+  return false;
+}
+
+void SimulationBot::Look() {
+  target_.reset();
+  if (StartLevel* start = FindInWorld<StartLevel>(world_)) {
+    target_ = start->GetTransform().Position().XY();
+    return;
+  }
+  const std::vector<const Zombie*> zombies = ZombiesInView();
+  const Zombie* nearest = nullptr;
+  for (const Zombie* zombie : zombies)
+    if (!nearest || CentreOf(*zombie).x < CentreOf(*nearest).x) nearest = zombie;
+  if (nearest) target_ = nearest->CenterPoint();
+  TakeTheStrongestGunWithBullets();
+  if (step_ == Step::shoot && BattleState::BattleIsPlaying()) {
+    throw_ = ChooseThrow(zombies);
+    if (throw_) step_ = Step::pressSupport;
+  }
+}
+
+void SimulationBot::Shoot() {
+  // A tap: pressed in one frame, let go in the next.
+  if (!target_ || pressed_) {
+    Release();
+    return;
+  }
+  Press(*target_);
+}
+
+// Support button, then a touch on the crowd; the throw starts when that touch is let go.
+void SimulationBot::ThrowSupport() {
+  switch (step_) {
+    case Step::pressSupport:
+      if (pressed_) {
+        Release();
+        return;
+      }
+      if (auto* unit = UnitWithUses(throw_->support); unit && BattleState::BattleIsPlaying()) {
+        unit->buUse->Click();
+        lastThrowTime_ = world_.time.Now();
+        step_ = Step::touchCrowd;
+      } else {
+        step_ = Step::shoot;
+      }
+      return;
+    case Step::touchCrowd:
+      Press(throw_->target);
+      step_ = Step::letGo;
+      return;
+    case Step::letGo:
+      Release();
+      step_ = Step::shoot;
+      return;
+    case Step::shoot:
+      return;
+  }
+}
+
+void SimulationBot::Press(Vector2 at) {
+  world_.input.InjectPointer(world_.camera.WorldToScreen(at), true);
+  lastPress_ = at;
+  pressed_ = true;
+}
+
+void SimulationBot::Release() {
+  if (!pressed_) return;
+  world_.input.InjectPointer(world_.camera.WorldToScreen(lastPress_), false);
+  pressed_ = false;
+}
+
+std::vector<const Zombie*> SimulationBot::ZombiesInView() const {
+  std::vector<const Zombie*> inView;
+  for (const Zombie* zombie : AllInWorld<Zombie>(world_)) {
+    if (!zombie->ALIVE) continue;
+    const float x = CentreOf(*zombie).x;
+    if (x > HandOfWeapon::kLeftEdgeOfAim && x < kRightEdgeOfView) inView.push_back(zombie);
+  }
+  return inView;
+}
+
+std::optional<SimulationBot::Throw> SimulationBot::ChooseThrow(
+    const std::vector<const Zombie*>& zombies) const {
+  if (zombies.empty() || world_.time.Now() - lastThrowTime_ < kSecondsBetweenThrows)
+    return std::nullopt;
+  if (TheSupportManager::Instance && TheSupportManager::Instance->bSupporting) return std::nullopt;
+  const bool hardPressed = static_cast<int>(zombies.size()) >= kBigBombField ||
+                           (DefenseLeft() < kLowDefense && zombies.size() >= kCrowd);
+  if (hardPressed && UnitWithUses(SUPPORT::big_bomb))
+    return Throw{SUPPORT::big_bomb, CentreOf(*zombies.front())};
+  for (SUPPORT support : kCrowdSupports) {
+    const auto* unit = UnitWithUses(support);
+    if (!unit) continue;
+    const float reach = unit->DATA->GetRange();
+    const Zombie* busiest = nullptr;
+    int busiestCrowd = 0;
+    for (const Zombie* zombie : zombies) {
+      if (CentreOf(*zombie).x > kThrowLine) continue;
+      const int crowd = CrowdAround(CentreOf(*zombie), reach, zombies);
+      if (crowd > busiestCrowd) {
+        busiest = zombie;
+        busiestCrowd = crowd;
+      }
+    }
+    if (busiest && busiestCrowd >= kCrowd) return Throw{support, CentreOf(*busiest)};
+  }
+  return std::nullopt;
+}
+
+// A player holds the equipped gun of the most firepower that can still fire: the default gun
+// never runs dry, the others while they have bullets. A gun only as strong as the one in hand
+// is not worth the switch.
+void SimulationBot::TakeTheStrongestGunWithBullets() {
+  Soldier* soldier = Soldier::Instance;
+  if (!soldier || !BattleState::BattleIsPlaying()) return;
+  const GunData* inHand = soldier->WEAPON_MANAGER.CURRENT_GUN_DATA;
+  ButtonChooseWeapon* strongest = nullptr;
+  float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand) : 0.0f;
+  for (ButtonChooseWeapon* button : AllInWorld<ButtonChooseWeapon>(world_)) {
+    const GunData* gun = button->GUN_DATA;
+    if (!gun || gun == inHand || !button->buChoose || !CanFire(*gun)) continue;
+    if (const float firepower = FirepowerNow(*gun); firepower > mostFirepower) {
+      strongest = button;
+      mostFirepower = firepower;
+    }
+  }
+  if (strongest) strongest->buChoose->Click();
+}

@@ -1,0 +1,174 @@
+// `holdline simulate`: one JSON line and status 0 for a battle, status 2 naming a bad option; a
+// won battle ends as a player ends it, with the star and the gems saved and the analytics sent.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/save_crypto.h"
+#include "core/save_file.h"
+#include "core/the_player_data.h"
+#include "game/holdline_game.h"
+#include "sim/simulation.h"
+
+namespace holdline_test {
+namespace {
+
+void StartBattle(engine::World& world, const SimulationOptions& options) {
+  HoldlineStart start;
+  start.scene = "Gameplay";
+  start.level = options.level;
+  start.difficulty = options.difficulty;
+  StartHoldline(world, start);
+}
+
+struct SimulateRun {
+  int status;
+  std::string out, err;
+};
+
+SimulateRun Simulate(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = RunSimulateCommand(
+      args, out, err,
+      [](engine::World& world, const SimulationOptions& options) { StartBattle(world, options); },
+      HOLDLINE_TEST_ASSETS);
+  return {status, out.str(), err.str()};
+}
+
+TEST(SimulateTest, ABattlePrintsOneJsonLineAndExitsZero) {
+  const SimulateRun run =
+      Simulate({"--level", "1", "--difficulty", "easy", "--seed", "7", "--max-seconds", "20"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["level"], 1);
+  EXPECT_EQ(json["difficulty"], "easy");
+  EXPECT_EQ(json["seed"], 7);
+  EXPECT_TRUE(json["result"] == "victory" || json["result"] == "gameover" ||
+              json["result"] == "timeout");
+  EXPECT_LE(json["game_seconds"].get<double>(), 20.1);
+  EXPECT_GT(json["frames"].get<int>(), 0);
+  for (const char* key :
+       {"waves_total", "waves_reached", "zombies_planned", "zombies_released", "zombies_killed",
+        "boss", "shots", "supports_used", "defense_left", "defense_total"})
+    EXPECT_TRUE(json.contains(key)) << key;
+  EXPECT_GT(json["zombies_planned"].get<int>(), 0);
+  EXPECT_GT(json["defense_total"].get<double>(), 0.0);
+}
+
+// A data folder of the test's own, emptied first.
+std::filesystem::path FreshDataDir(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "simulate" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+ThePlayerData ReadSave(const std::filesystem::path& dataDir) {
+  const LoadedSaveFile loaded =
+      ReadSaveFile(SaveFilePath(dataDir), TheEncryptionManager::KEY_FOR_ENCRYPTION());
+  EXPECT_EQ(loaded.state, SaveFileState::readable) << loaded.error;
+  return loaded.data;
+}
+
+// The analytics lines of the folder as "EVENT=value".
+std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dataDir) {
+  std::vector<std::string> events;
+  std::ifstream file(dataDir / "analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    const auto json = nlohmann::json::parse(line);
+    events.push_back(json["event"].get<std::string>() + "=" + json["value"].dump());
+  }
+  return events;
+}
+
+bool Has(const std::vector<std::string>& all, const std::string& one) {
+  return std::find(all.begin(), all.end(), one) != all.end();
+}
+
+TEST(SimulateTest, AWonBattleLeavesTheStarTheGemsAndTheAnalyticsInTheDataFolder) {
+  const std::filesystem::path dataDir = FreshDataDir("victory");
+  const SimulateRun run = Simulate({"--level", "1", "--seed", "1", "--data-dir", dataDir.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["result"], "victory") << run.out;
+  EXPECT_EQ(json["zombies_killed"], json["zombies_planned"]);
+
+  const ThePlayerData player = ReadSave(dataDir);
+  EXPECT_EQ(player.GetStar(0), 1);
+  // The bot took the victory gems in the reward popup.
+  EXPECT_GT(player.iGem, ThePlayerData::kNewGameGems);
+
+  const std::vector<std::string> events = AnalyticsEvents(dataDir);
+  EXPECT_TRUE(Has(events, "START_LEVEL=1"));
+  EXPECT_TRUE(Has(events, "VICTORY=1"));
+  EXPECT_FALSE(Has(events, "GAMEOVER=1"));
+}
+
+TEST(SimulateTest, FullGearIsSavedInTheDataFolderAndPlayedWith) {
+  const std::filesystem::path dataDir = FreshDataDir("full-gear");
+  const SimulateRun run = Simulate(
+      {"--level", "1", "--gear", "full", "--max-seconds", "5", "--data-dir", dataDir.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ThePlayerData player = ReadSave(dataDir);
+  int equippedGuns = 0;
+  for (const WeData& gun : player.LIST_WEAPON) {
+    SCOPED_TRACE(ToString(gun.eWeapon));
+    EXPECT_TRUE(gun.bUnlocked);
+    EXPECT_EQ(gun.eLevel, TheEnumManager::ITEM_LEVEL::level_7);
+    EXPECT_GT(gun.iCurrentAmmo, 0);
+    equippedGuns += gun.bEquiped;
+  }
+  EXPECT_EQ(equippedGuns, 4);
+  // Every defence stands in the battle: the three walls' points together.
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_GT(json["defense_total"].get<double>(), 1000.0);
+}
+
+TEST(SimulateTest, WithoutADataFolderTheBattleRunsInATemporaryOneRemovedAfterwards) {
+  const std::filesystem::path temp = FreshDataDir("temp");
+  const char* oldTemp = std::getenv("TMPDIR");
+  const std::string savedTemp = oldTemp ? oldTemp : "";
+  setenv("TMPDIR", temp.c_str(), 1);
+  const SimulateRun run = Simulate({"--level", "1", "--max-seconds", "5"});
+  if (oldTemp)
+    setenv("TMPDIR", savedTemp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
+struct BadOption {
+  std::vector<std::string> args;
+  const char* named;
+};
+
+TEST(SimulateTest, BadOptionsExitTwoNamingTheOption) {
+  const BadOption cases[] = {
+      {{"--level", "0"}, "--level"},
+      {{"--level", "three"}, "--level"},
+      {{"--difficulty", "hard"}, "--difficulty"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--max-seconds", "0"}, "--max-seconds"},
+      {{"--max-seconds"}, "--max-seconds"},
+      {{"--speed", "2"}, "--speed"},
+      {{"--gear", "some"}, "--gear"},
+  };
+  for (const BadOption& c : cases) {
+    SCOPED_TRACE(c.named);
+    const SimulateRun run = Simulate(c.args);
+    EXPECT_EQ(run.status, kSimulateUsage);
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace holdline_test
