@@ -50,14 +50,10 @@ BattleState* BattleState::Current() {
   return MainCode_Gameplay::Instance;
 }
 
-MainCode_Gameplay::~MainCode_Gameplay() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void MainCode_Gameplay::Awake() {
   engine::World& world = GetWorld();
   world.time.SetTargetFrameRate(kTargetFrameRate);
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(world.camera);
   RestartMusic();
   m_BossHpBar.Init();
@@ -110,7 +106,7 @@ void MainCode_Gameplay::OnDisable() {
 }
 
 void MainCode_Gameplay::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {

@@ -10,6 +10,7 @@
 #include "battle/state/battle_state.h"
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/widgets.h"
 
 class Zombie;
@@ -37,7 +38,6 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
   // The level clone made at start (null when neither level template exists).
   engine::SceneObject* objLevel = nullptr;
 
-  ~MainCode_Gameplay() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -60,4 +60,7 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
 
   // The wave counter's text for wave index w (-1 before the first) of n waves.
   static std::string WaveText(int w, int n);
+
+ private:
+  engine::InstanceClaim<MainCode_Gameplay> instanceClaim_{Instance, *this};
 };

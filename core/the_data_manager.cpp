@@ -9,16 +9,11 @@
 #include "core/save_storage.h"
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
-#include "engine/run_instance.h"
 
 namespace fs = std::filesystem;
 
-TheDataManager::~TheDataManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheDataManager::Awake() {
-  if (!engine::ClaimRunInstance(Instance, *this)) return;
+  if (!instanceClaim_.ClaimForTheRun()) return;
   if (LIST_REWARD.empty()) {
     const engine::Resources& resources = GetWorld().resources;
     GAME_INFO = LoadInfoGame(resources);
@@ -34,7 +29,7 @@ void TheDataManager::Start() {
 void TheDataManager::OnDestroy() {
   if (Instance != this) return;
   SaveDataPlayer();
-  Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void TheDataManager::Init() {

@@ -18,6 +18,7 @@
 #include "core/the_player_data.h"
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/world.h"
 
 class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
@@ -47,7 +48,6 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   // scene directly.
   std::function<void()> loadMenuScene;
 
-  ~TheDataManager() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -66,6 +66,7 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   RewardData* GetReward(TheEnumManager::REWARD reward);
 
  private:
+  engine::InstanceClaim<TheDataManager> instanceClaim_{Instance, *this};
   void LoadDataPlayer();
   void ForgetOldFileOnFirstStart();
   void SetAsideUnreadableFile(const std::string& reason);

@@ -5,17 +5,13 @@
 #include "core/catalogues.h"
 #include "engine/world.h"
 
-TheUpgradeManager::~TheUpgradeManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheUpgradeManager::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   if (LIST_UPGRADE_IN_GAME.empty()) LoadUpgradeCatalogue(*this, GetWorld().resources);
 }
 
 void TheUpgradeManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void TheUpgradeManager::Init(ThePlayerData& player) {

@@ -7,6 +7,7 @@
 
 #include "core/definitions.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 
 // It reads data/upgrades when it awakes, unless its list was filled before.
 class TheUpgradeManager : public engine::Behaviour {
@@ -15,7 +16,6 @@ class TheUpgradeManager : public engine::Behaviour {
 
   std::vector<UpgradeData> LIST_UPGRADE_IN_GAME;
 
-  ~TheUpgradeManager() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -29,4 +29,7 @@ class TheUpgradeManager : public engine::Behaviour {
   // Whether upgrade `kind` is equipped; a kind missing from the catalogue, or no catalogue at
   // all, counts as not equipped.
   static bool IsEquiped(TheEnumManager::KIND_OF_UPGRADE kind);
+
+ private:
+  engine::InstanceClaim<TheUpgradeManager> instanceClaim_{Instance, *this};
 };

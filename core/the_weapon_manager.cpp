@@ -3,21 +3,16 @@
 #include <algorithm>
 
 #include "core/catalogues.h"
-#include "engine/run_instance.h"
 #include "engine/world.h"
 
-TheWeaponManager::~TheWeaponManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheWeaponManager::Awake() {
-  if (!engine::ClaimRunInstance(Instance, *this)) return;
+  if (!instanceClaim_.ClaimForTheRun()) return;
   binding_.log = &GetWorld().log;
   if (LIST_WEAPON.empty()) LoadWeaponCatalogue(*this, GetWorld().resources);
 }
 
 void TheWeaponManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void TheWeaponManager::Init(ThePlayerData& player, const PriceUnitConfig& prices,

@@ -13,6 +13,7 @@
 
 #include "core/definitions.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 
 class TheWeaponManager : public engine::Behaviour {
  public:
@@ -23,7 +24,6 @@ class TheWeaponManager : public engine::Behaviour {
   std::vector<DefenseData> LIST_DEFENSE;
   std::vector<SupportData> LIST_SUPPORT;
 
-  ~TheWeaponManager() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -45,5 +45,6 @@ class TheWeaponManager : public engine::Behaviour {
   void SetLog(engine::Log* log) { binding_.log = log; }
 
  private:
+  engine::InstanceClaim<TheWeaponManager> instanceClaim_{Instance, *this};
   CatalogueBinding binding_;
 };

@@ -1,15 +1,10 @@
 #include "services/music_manager.h"
 
-#include "engine/run_instance.h"
 #include "engine/world.h"
 #include "services/mute_switch.h"
 
-MusicManager::~MusicManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void MusicManager::Awake() {
-  if (!engine::ClaimRunInstance(Instance, *this)) return;
+  if (!instanceClaim_.ClaimForTheRun()) return;
   m_audioSource = &GetWorld().GetAudio();
 }
 
@@ -20,7 +15,7 @@ void MusicManager::Start() {
 }
 
 void MusicManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 bool MusicManager::Mute() const {

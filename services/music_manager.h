@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 
 class MusicManager : public engine::Behaviour {
  public:
@@ -23,7 +24,6 @@ class MusicManager : public engine::Behaviour {
   // The music source's own setting: a track that ends starts over.
   bool loopTrack = true;
 
-  ~MusicManager() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -39,6 +39,7 @@ class MusicManager : public engine::Behaviour {
   void Stop();
 
  private:
+  engine::InstanceClaim<MusicManager> instanceClaim_{Instance, *this};
   bool GetValueMuteFormData() const;
 
   engine::Audio* m_audioSource = nullptr;  // the world's output; this manager uses its music source

@@ -1,7 +1,6 @@
 #include "services/the_ads_manager.h"
 
 #include "core/the_data_manager.h"
-#include "engine/run_instance.h"
 #include "engine/world.h"
 #include "services/house_ads.h"
 #include "services/the_analytics_manager.h"
@@ -34,12 +33,8 @@ const VideoPayout* PayoutFor(REWARED_VIDEO video) {
 
 }  // namespace
 
-TheAdsManager::~TheAdsManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheAdsManager::Awake() {
-  if (!engine::ClaimRunInstance(Instance, *this)) return;
+  if (!instanceClaim_.ClaimForTheRun()) return;
 }
 
 void TheAdsManager::Start() {
@@ -48,7 +43,7 @@ void TheAdsManager::Start() {
 }
 
 void TheAdsManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 const InfoGame* TheAdsManager::GameInfo() const {

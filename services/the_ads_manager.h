@@ -14,6 +14,7 @@
 #include "core/definitions.h"
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "services/ad_networks.h"
 #include "services/reward_hand_off.h"
 
@@ -55,7 +56,6 @@ class TheAdsManager : public engine::Behaviour, public TheAdsManagerEnums {
   RewardHandOff* m_RewardHandOff = nullptr;
   const InfoGame* m_GameInfo = nullptr;
 
-  ~TheAdsManager() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -77,6 +77,7 @@ class TheAdsManager : public engine::Behaviour, public TheAdsManagerEnums {
   void HandleShowResult(ads::ShowResult result);
 
  private:
+  engine::InstanceClaim<TheAdsManager> instanceClaim_{Instance, *this};
   ads::AdRequest BuildRequest() const;
   void RequestInterstitial();
   void RequestRewardBasedVideo();

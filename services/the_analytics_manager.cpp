@@ -2,17 +2,12 @@
 
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
-#include "engine/run_instance.h"
 #include "engine/world.h"
 
 using USER_PROPERTIES = TheAnalyticsManagerEnums::USER_PROPERTIES;
 
-TheAnalyticsManager::~TheAnalyticsManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheAnalyticsManager::Awake() {
-  if (!engine::ClaimRunInstance(Instance, *this)) return;
+  if (!instanceClaim_.ClaimForTheRun()) return;
 }
 
 void TheAnalyticsManager::OnEnable() {
@@ -29,7 +24,7 @@ void TheAnalyticsManager::OnDisable() {
 }
 
 void TheAnalyticsManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void TheAnalyticsManager::SetSink(std::unique_ptr<analytics::AnalyticsSink> sink) {

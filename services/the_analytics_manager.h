@@ -15,6 +15,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "services/analytics_sink.h"
 
 namespace engine {
@@ -25,7 +26,6 @@ class TheAnalyticsManager : public engine::Behaviour, public TheAnalyticsManager
  public:
   static inline TheAnalyticsManager* Instance = nullptr;
 
-  ~TheAnalyticsManager() override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -58,6 +58,7 @@ class TheAnalyticsManager : public engine::Behaviour, public TheAnalyticsManager
   void GameDefeat() { PostEvent_Gameover(); }
 
  private:
+  engine::InstanceClaim<TheAnalyticsManager> instanceClaim_{Instance, *this};
   void Send(USER_PROPERTIES event, const char* parameter, analytics::ParameterValue value);
   void SendLevel(USER_PROPERTIES event, const char* parameter);
   void CollectDependencyCheck();

@@ -1,24 +1,19 @@
 #include "services/the_sound_manager.h"
 
-#include "engine/run_instance.h"
 #include "engine/world.h"
 #include "services/mute_switch.h"
 
 using SOUND = TheSoundManagerEnums::SOUND;
 using WEAPON = TheEnumManager::WEAPON;
 
-TheSoundManager::~TheSoundManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheSoundManager::Awake() {
-  if (!engine::ClaimRunInstance(Instance, *this)) return;
+  if (!instanceClaim_.ClaimForTheRun()) return;
   m_audioSource = &GetWorld().GetAudio();
   Mute(GetValueMuteFormData());
 }
 
 void TheSoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 bool TheSoundManager::Mute() const {

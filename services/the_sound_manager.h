@@ -15,6 +15,7 @@
 #include "core/vocabulary.h"
 #include "engine/audio.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 
 struct SOUND_CONFIG {
   TheSoundManagerEnums::SOUND eSound{};
@@ -31,7 +32,6 @@ class TheSoundManager : public engine::Behaviour, public TheSoundManagerEnums {
   // A clip assigned to the effects source itself by a scene's author; one-shots never set it.
   const engine::AudioClip* m_sourceClip = nullptr;
 
-  ~TheSoundManager() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -53,6 +53,7 @@ class TheSoundManager : public engine::Behaviour, public TheSoundManagerEnums {
   bool CheckPlayingSound(SOUND _sound) const;
 
  private:
+  engine::InstanceClaim<TheSoundManager> instanceClaim_{Instance, *this};
   engine::Routine IePlaySound(SOUND _sound, float _time);
   bool GetValueMuteFormData() const;
   // Plays one of `run`, chosen by a fresh draw into _indexOfZombie.

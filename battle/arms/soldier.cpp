@@ -10,12 +10,8 @@
 #include "engine/world.h"
 #include "services/the_sound_manager.h"
 
-Soldier::~Soldier() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void Soldier::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   // A soldier built without his parts walks and holds his guns on his own object.
   if (!_tranOfSoldier) _tranOfSoldier = &GetTransform();
   if (!_tranOfBody) _tranOfBody = &GetTransform();
@@ -53,7 +49,7 @@ void Soldier::OnDisable() {
 }
 
 void Soldier::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void Soldier::PlayAnimator(TheEnumManager::SOLDIER_STATUS status) {

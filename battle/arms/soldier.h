@@ -10,6 +10,7 @@
 #include "battle/arms/weapon_systems.h"
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 
 namespace engine {
 class Animator;
@@ -43,7 +44,6 @@ class Soldier : public engine::Behaviour {
   WeaponSystems WEAPON_MANAGER;
   DefenseSystems DEFENSE_MANAGER;
 
-  ~Soldier() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -63,6 +63,7 @@ class Soldier : public engine::Behaviour {
   void HandleWeaponNoBullet(GunData* gun);
 
  private:
+  engine::InstanceClaim<Soldier> instanceClaim_{Instance, *this};
   engine::Routine IePlayerAnimationThrow();
   void Listen(bool listen);
   bool listening_ = false;

@@ -83,12 +83,8 @@ void TheSupportManager::SupportUI::Unit::SetStatusUI() {
 
 // ---- TheSupportManager ----
 
-TheSupportManager::~TheSupportManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheSupportManager::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
 }
 
 void TheSupportManager::Start() {
@@ -99,7 +95,7 @@ void TheSupportManager::Start() {
 }
 
 void TheSupportManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void TheSupportManager::UseSupport_Grenade() {

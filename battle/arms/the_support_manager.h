@@ -13,6 +13,7 @@
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/run_instance.h"
 
 namespace engine {
 class Button;
@@ -72,7 +73,6 @@ class TheSupportManager : public engine::Behaviour {
   engine::Vector2 vInputOfPlayer;
   engine::Vector2 vStartPosOfItem = kFirstStartPosOfItem;
 
-  ~TheSupportManager() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -91,6 +91,7 @@ class TheSupportManager : public engine::Behaviour {
   static TheEnumManager::POOLING_OBJECT PoolOfItem(SUPPORT support);
 
  private:
+  engine::InstanceClaim<TheSupportManager> instanceClaim_{Instance, *this};
   void Use(SUPPORT support);
   // A unit's press: the support to throw; the release seen in this frame is the button's own.
   void OnSupportPressed(SUPPORT support);

@@ -26,13 +26,9 @@ std::vector<SpriteBullet> AuthoredBulletSprites() {
 
 }  // namespace
 
-TheZombieManager::~TheZombieManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheZombieManager::Awake() {
   // The last battle's manager let go of Instance when it was destroyed.
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   if (LIST_ZOMBIE_IN_GAME.empty()) LIST_ZOMBIE_IN_GAME = LoadZombies(GetWorld().resources);
   iTotalZombieinGame = static_cast<int>(LIST_ZOMBIE_IN_GAME.size());
 }
@@ -48,7 +44,7 @@ void TheZombieManager::OnDisable() {
 }
 
 void TheZombieManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 ZombieData* TheZombieManager::GetZombie(ZOMBIE kind) {

@@ -15,6 +15,7 @@
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/run_instance.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -53,7 +54,6 @@ class TheZombieManager : public engine::Behaviour {
   std::vector<UnitZombie> LIST_POOL_OF_ZOMBIE;
   std::vector<SpriteBullet> LIST_SPRITE_BULLET;  // authored
 
-  ~TheZombieManager() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -75,6 +75,7 @@ class TheZombieManager : public engine::Behaviour {
   void HandleZombieDie(Zombie& zombie);
 
  private:
+  engine::InstanceClaim<TheZombieManager> instanceClaim_{Instance, *this};
   Zombie* MakeParkedZombie(const UnitZombie& pool);
 };
 

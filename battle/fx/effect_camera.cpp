@@ -2,12 +2,8 @@
 
 #include "engine/world.h"
 
-EffectCamera::~EffectCamera() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void EffectCamera::OnEnable() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   m_tranform = &GetTransform();
   vOriginalPos = m_tranform->localPosition;
   bAllowshaking = false;
@@ -16,7 +12,7 @@ void EffectCamera::OnEnable() {
 }
 
 void EffectCamera::OnDisable() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
   if (!m_tranform) return;
   // A camera switched off mid-shake still rests where it belongs.
   bAllowshaking = false;

@@ -9,6 +9,7 @@
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/run_instance.h"
 
 class EffectCamera : public engine::Behaviour, public EffectCameraEnums {
  public:
@@ -21,7 +22,6 @@ class EffectCamera : public engine::Behaviour, public EffectCameraEnums {
   float shakeAmount = 0.1f;
   float decreaseFactor = 0.5f;
 
-  ~EffectCamera() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -29,6 +29,7 @@ class EffectCamera : public engine::Behaviour, public EffectCameraEnums {
   void ShakingCamera(LEVEL level);
 
  private:
+  engine::InstanceClaim<EffectCamera> instanceClaim_{Instance, *this};
   void PlaceCamera(engine::Vector3 localPosition);
 };
 

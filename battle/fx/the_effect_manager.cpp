@@ -32,12 +32,8 @@ bool IsBoss(ZOMBIE zombie) {
 
 }  // namespace
 
-TheEffectManager::~TheEffectManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheEffectManager::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
 }
 
 void TheEffectManager::OnEnable() {
@@ -55,7 +51,7 @@ void TheEffectManager::OnDisable() {
 }
 
 void TheEffectManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 // Range and damage belong to the zombies' own hit test; the look depends on the weapon only.

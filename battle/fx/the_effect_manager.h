@@ -6,6 +6,7 @@
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/run_instance.h"
 
 namespace engine {
 class SceneObject;
@@ -19,7 +20,6 @@ class TheEffectManager : public engine::Behaviour {
   // activation.
   engine::SceneObject* _effectOfSupport = nullptr;
 
-  ~TheEffectManager() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -32,6 +32,7 @@ class TheEffectManager : public engine::Behaviour {
   void HandleZombieBulletCompleted(TheEnumManager::ZOMBIE zombie, engine::Vector2 point);
 
  private:
+  engine::InstanceClaim<TheEffectManager> instanceClaim_{Instance, *this};
   // Takes an object of the pool, places it at `point` and activates it; null without a pool.
   engine::SceneObject* ShowAt(TheEnumManager::POOLING_OBJECT kind, engine::Vector2 point);
 };

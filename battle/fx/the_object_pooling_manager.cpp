@@ -2,19 +2,15 @@
 
 #include <string>
 
-TheObjectPoolingManager::~TheObjectPoolingManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheObjectPoolingManager::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());
   for (PoolingObject& pool : LIST_POOLING_OBECJT)
     pool.Fill(GetWorld());
 }
 
 void TheObjectPoolingManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 TheObjectPoolingManager::PoolingObject* TheObjectPoolingManager::GetObjectPooling(

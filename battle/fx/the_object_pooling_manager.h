@@ -16,6 +16,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/world.h"
 
 class TheObjectPoolingManager : public engine::Behaviour {
@@ -58,7 +59,6 @@ class TheObjectPoolingManager : public engine::Behaviour {
   engine::Template preabFireOfHome_level3;
   engine::Template prefabWhitOfBigBom;  // the big bomb's white flash
 
-  ~TheObjectPoolingManager() override;
   // Fills every pool (authored fields are set by then: the manager is built in a build scope).
   void Awake() override;
   void OnDestroy() override;
@@ -69,4 +69,7 @@ class TheObjectPoolingManager : public engine::Behaviour {
   // An inactive object from the battle's pool of that kind; null outside a battle or when the
   // battle has no such pool.
   static engine::SceneObject* Take(TheEnumManager::POOLING_OBJECT kind);
+
+ private:
+  engine::InstanceClaim<TheObjectPoolingManager> instanceClaim_{Instance, *this};
 };

@@ -55,16 +55,12 @@ const ShieldItemForZombie* ItemsForZombie::GetShield(SHIELD shield) const {
   return FirstOf(LIST_SHIELD_FOR_ZOMBIE, shield, &ShieldItemForZombie::eShield);
 }
 
-TheSpriteManager::~TheSpriteManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TheSpriteManager::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
 }
 
 void TheSpriteManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 const SpriteOfSupport* TheSpriteManager::GetSpriteOfSupport(SUPPORT support) const {

@@ -7,6 +7,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -53,12 +54,14 @@ class TheSpriteManager : public engine::Behaviour {
   ItemsForZombie ITEM_FOR_ZOMBIE;                  // authored
   std::vector<SpriteOfSupport> SPRITE_OF_SUPPORT;  // authored
 
-  ~TheSpriteManager() override;
   void Awake() override;
   void OnDestroy() override;
 
   // The first entry of that kind, or null.
   const SpriteOfSupport* GetSpriteOfSupport(TheEnumManager::SUPPORT support) const;
+
+ private:
+  engine::InstanceClaim<TheSpriteManager> instanceClaim_{Instance, *this};
 };
 
 // A new object "TheSpriteManager" with every item picture of sprites/zombies/items and every

@@ -31,10 +31,6 @@ int TheLevel::Wave::GetTotalZombie() const {
   return total;
 }
 
-TheLevel::~TheLevel() {
-  if (Instance == this) Instance = nullptr;
-}
-
 std::string TheLevel::DefinitionPath(int levelNumber) {
   return kDefinitionPrefix + std::to_string(levelNumber);
 }
@@ -50,7 +46,7 @@ int TheLevel::CurrentLevelNumber() {
 
 void TheLevel::Awake() {
   TheEventManager::PostEvent_OnStartLevel();
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   if (!bUseGivenDefinition) LEVEL_DATA = LoadDefinition(GetWorld().resources, CurrentLevelNumber());
   ShowSprite(BACKGROUND_FRAME, LEVEL_DATA.sprBackgroundFrame);
   ShowSprite(BACKGROUND, LEVEL_DATA.sprBackground);
@@ -61,7 +57,7 @@ void TheLevel::Start() {
 }
 
 void TheLevel::OnDisable() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void TheLevel::OnTriggerEnter(engine::Collider& other) {

@@ -20,6 +20,7 @@
 #include "core/definitions.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/run_instance.h"
 
 namespace engine {
 class Collider;
@@ -76,7 +77,6 @@ class TheLevel : public engine::Behaviour {
   // the player's current level (for tools and tests that hand a definition in).
   bool bUseGivenDefinition = false;
 
-  ~TheLevel() override;
   // Creating the level: OnStartLevel, Instance, the definition, the scenery's sprites.
   void Awake() override;
   // Planning the level: its kinds, the zombie pools and every wave.
@@ -100,6 +100,7 @@ class TheLevel : public engine::Behaviour {
   static int CurrentLevelNumber();
 
  private:
+  engine::InstanceClaim<TheLevel> instanceClaim_{Instance, *this};
   void PlanLevel();
   Wave PlanWave(int index);
   engine::Routine IeLoadWave();

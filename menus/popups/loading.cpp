@@ -3,11 +3,11 @@
 #include "engine/world.h"
 
 void Loading::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
 }
 
 void Loading::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void Loading::Setup(FADE fade) {

@@ -5,6 +5,7 @@
 
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/widgets.h"
 
 class Loading : public engine::Behaviour, public LoadingEnums {
@@ -24,4 +25,7 @@ class Loading : public engine::Behaviour, public LoadingEnums {
   void OnDestroy() override;
   void Update() override;
   void Setup(FADE fade);
+
+ private:
+  engine::InstanceClaim<Loading> instanceClaim_{Instance, *this};
 };

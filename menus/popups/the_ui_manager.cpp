@@ -23,31 +23,30 @@ constexpr const char* kBugReportGreeting = "Hi Halvex, \n ...";
 }  // namespace
 
 void TheUiManager::Awake() {
-  if (!Instance) {
-    Instance = this;
-  } else {
-    GetWorld().Destroy(Object());
-  }
-  Object().KeepAcrossScenes();
+  if (!instanceClaim_.ClaimForTheRun()) return;
   iTotalPopup = static_cast<int>(LIST_POP_UP.size());
 }
 
 void TheUiManager::Start() {
   if (IsDuplicate()) return;
   if (TheWeaponManager::Instance) {
+    // The hooks outlive no manager of the run, but a test world may tear them down in any order.
     TheWeaponManager::Instance->SetRewardPresenter([](TheEnumManager::REWARD reward) {
+      if (!Instance || !TheDataManager::Instance) return;
       Instance->ShowPopup(POP_UP::reward);
       if (Instance->m_PutOnRewardPopup)
         Instance->m_PutOnRewardPopup(TheDataManager::Instance->GetReward(reward));
     });
   }
   if (TheDataManager::Instance) {
-    TheDataManager::Instance->loadMenuScene = [] { Instance->LoadScene(SCENE::Menu); };
+    TheDataManager::Instance->loadMenuScene = [] {
+      if (Instance) Instance->LoadScene(SCENE::Menu);
+    };
   }
 }
 
 void TheUiManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 engine::SceneObject& TheUiManager::PopupObject(POP_UP popup) const {

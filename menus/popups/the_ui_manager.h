@@ -12,6 +12,7 @@
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
 #include "engine/camera.h"
+#include "engine/run_instance.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 
@@ -73,6 +74,7 @@ class TheUiManager : public engine::Behaviour, public TheUiManagerEnums {
   engine::SceneObject& PopupObject(POP_UP popup) const;
 
  private:
+  engine::InstanceClaim<TheUiManager> instanceClaim_{Instance, *this};
   engine::Routine IeShowPop(POP_UP popup, float timedelay);
   engine::Routine IeLoadScene(SCENE scene);
   void CreateBackgroundCamera();

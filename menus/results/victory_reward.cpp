@@ -22,11 +22,11 @@ float DefenseLeftOnTheField() {
 }  // namespace
 
 void VictoryReward::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
 }
 
 void VictoryReward::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void VictoryReward::Start() {

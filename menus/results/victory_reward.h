@@ -7,6 +7,7 @@
 
 #include "core/definitions.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/widgets.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ class VictoryReward : public engine::Behaviour {
   static std::string GemOffer(int gems);
 
  private:
+  engine::InstanceClaim<VictoryReward> instanceClaim_{Instance, *this};
   void SetButton(engine::Button& button);
   void Receive();
   void WatchX2Video();

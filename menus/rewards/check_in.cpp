@@ -23,14 +23,14 @@ void SetScale(engine::Button& button, float scale) {
 }  // namespace
 
 void CheckIn::Awake() {
-  if (!Instance) Instance = this;
+  instanceClaim_.Claim();
   iTotalTrack = static_cast<int>(LIST_TRACK.size());
   iTotalReward = static_cast<int>(LIST_REWARD.size());
   iMaxPage = iTotalReward / kDaysPerPage;
 }
 
 void CheckIn::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instanceClaim_.Release();
 }
 
 void CheckIn::Start() {

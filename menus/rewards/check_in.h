@@ -9,6 +9,7 @@
 #include "core/definitions.h"
 #include "engine/animator.h"
 #include "engine/behaviour.h"
+#include "engine/run_instance.h"
 #include "engine/widgets.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ class CheckIn : public engine::Behaviour {
   void ShowPage(int page);
 
  private:
+  engine::InstanceClaim<CheckIn> instanceClaim_{Instance, *this};
   void SetButton(engine::Button& button);
   void GetReward(const Track& track);
   void FillTrack(Track& track, int day);
