@@ -6,8 +6,8 @@
 
 #include "core/save_crypto.h"
 #include "core/save_file.h"
-#include "core/save_storage.h"
 #include "core/save_xml.h"
+#include "engine/files.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ PlainText ReadPlainText(const fs::path& path, std::ostream& err) {
     return {std::nullopt, kSaveCommandNoFile};
   }
   std::string error;
-  const std::optional<std::string> content = ReadWholeFile(path, kMaxSaveFileBytes, error);
+  const std::optional<std::string> content = engine::ReadWholeFile(path, kMaxSaveFileBytes, error);
   std::optional<std::string> xml =
       content ? DecodeSaveFileText(*content, TheEncryptionManager::KEY_FOR_ENCRYPTION(), error)
               : std::nullopt;

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "core/save_crypto.h"
-#include "core/save_storage.h"
 #include "core/save_xml.h"
+#include "engine/files.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +33,8 @@ LoadedSaveFile ReadSaveFile(const fs::path& path, std::string_view keyText) {
   std::error_code code;
   if (!fs::exists(path, code)) return loaded;
   loaded.state = SaveFileState::unreadable;
-  const std::optional<std::string> content = ReadWholeFile(path, kMaxSaveFileBytes, loaded.error);
+  const std::optional<std::string> content =
+      engine::ReadWholeFile(path, kMaxSaveFileBytes, loaded.error);
   if (!content) return loaded;
   std::optional<ThePlayerData> data = DecodeSaveFile(*content, keyText, loaded.error);
   if (!data) return loaded;
@@ -50,5 +51,5 @@ bool WriteSaveFile(const fs::path& path, const ThePlayerData& data, std::string_
     error = "the record could not be encrypted";
     return false;
   }
-  return WriteFileAtomically(path, content, error);
+  return engine::WriteFileAtomically(path, content, error);
 }

@@ -3,6 +3,7 @@
 // The save file "PlayerData.xml" as a whole: the player record's XML text (plain layer),
 // encrypted with AES-128-ECB and PKCS#7 (cipher layer), written as Base64 (text layer).
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "core/the_player_data.h"
 
 inline constexpr const char* kSaveFileName = "PlayerData.xml";
+// A save file is a few kilobytes; anything far larger is not ours and is not read into memory.
+inline constexpr std::size_t kMaxSaveFileBytes = 4 * 1024 * 1024;
 
 // The file's full path in a data directory.
 std::filesystem::path SaveFilePath(const std::filesystem::path& dataDir);

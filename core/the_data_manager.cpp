@@ -6,9 +6,9 @@
 #include "core/catalogues.h"
 #include "core/save_crypto.h"
 #include "core/save_file.h"
-#include "core/save_storage.h"
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
+#include "engine/files.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +81,7 @@ void TheDataManager::ForgetOldFileOnFirstStart() {
 void TheDataManager::SetAsideUnreadableFile(const std::string& reason) {
   std::string error;
   const std::optional<fs::path> aside =
-      MoveAside(SavePath(), std::chrono::system_clock::now(), error);
+      engine::MoveAside(SavePath(), "unreadable", std::chrono::system_clock::now(), error);
   const std::string what =
       std::string("SERIALZER: ") + kSaveFileName + " cannot be read (" + reason + ")";
   if (!aside) {

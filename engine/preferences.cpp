@@ -1,12 +1,11 @@
 #include "engine/preferences.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -40,16 +39,6 @@ std::string Unescape(const std::string& text) {
     out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
   }
   return out;
-}
-
-bool WriteWhole(const std::filesystem::path& file, const std::string& content) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
 }
 
 }  // namespace
@@ -91,17 +80,10 @@ bool Preferences::Save() const {
   }
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
-  bool ok = WriteWhole(temp, out.str());
-  if (ok) {
-    std::filesystem::rename(temp, file_, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    if (std::filesystem::is_regular_file(temp, ec)) std::filesystem::remove(temp, ec);
-    if (log_) log_->Error("PREFERENCES: could not write " + file_.string());
-  }
+  std::string error;
+  const bool ok = WriteFileAtomically(file_, out.str(), error);
+  if (!ok && log_)
+    log_->Error("PREFERENCES: could not write " + file_.string() + " (" + error + ")");
   return ok;
 }
 

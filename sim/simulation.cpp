@@ -1,7 +1,5 @@
 #include "sim/simulation.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,6 +17,7 @@
 #include "core/the_event_manager.h"
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
+#include "engine/files.h"
 #include "engine/world.h"
 #include "sim/simulation_bot.h"
 
@@ -79,10 +78,10 @@ class ScratchDataDir {
  public:
   explicit ScratchDataDir(bool wanted) {
     if (!wanted) return;
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "holdline-simulate-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
-    path_ = pattern;
+    const std::optional<std::filesystem::path> folder =
+        engine::MakeScratchFolder("holdline-simulate");
+    if (!folder) throw std::runtime_error("no temporary data folder");
+    path_ = *folder;
   }
   ~ScratchDataDir() {
     std::error_code ignored;

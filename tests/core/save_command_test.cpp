@@ -8,8 +8,8 @@
 
 #include "core/save_crypto.h"
 #include "core/save_file.h"
-#include "core/save_test_folder.h"
 #include "core/save_xml.h"
+#include "support/test_folder.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "core/save_crypto.h"
 #include "core/save_file.h"
-#include "core/save_storage.h"
-#include "core/save_test_folder.h"
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
+#include "engine/files.h"
 #include "support/harness.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_P(UnreadableFileTest, IsMovedAsideAndANewGameStarts) {
   ASSERT_THAT(aside, SizeIs(1));
   EXPECT_THAT(aside[0], testing::MatchesRegex("PlayerData\\.xml\\.unreadable-[0-9]{8}-[0-9]{6}"));
   std::string error;
-  EXPECT_EQ(ReadWholeFile(harness_.DataDir() / aside[0], kMaxSaveFileBytes, error),
+  EXPECT_EQ(engine::ReadWholeFile(harness_.DataDir() / aside[0], kMaxSaveFileBytes, error),
             GetParam().content);
   const auto& lines = harness_.LogLines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogLine& line) {

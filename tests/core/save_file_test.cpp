@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "core/save_crypto.h"
-#include "core/save_test_folder.h"
 #include "core/save_xml.h"
+#include "support/test_folder.h"
 
 namespace {
 

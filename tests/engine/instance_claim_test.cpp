@@ -73,9 +73,8 @@ TEST_F(InstanceClaimTest, AHolderThatForgetsToReleaseStillLetsGoWhenDeleted) {
 }
 
 TEST_F(InstanceClaimTest, TheRunManagerSurvivesSceneChangesAndCopiesRemoveThemselves) {
-  world.RegisterScene("Menu", [](engine::World& w) {
-    w.CreateObject("manager").AddComponent<RunManager>();
-  });
+  world.RegisterScene(
+      "Menu", [](engine::World& w) { w.CreateObject("manager").AddComponent<RunManager>(); });
   world.LoadScene("Menu");
   harness.StepFrames(1);
   RunManager* first = RunManager::Instance;

@@ -1,4 +1,4 @@
-#include "core/save_storage.h"
+#include "engine/files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,11 +8,15 @@
 #include <ctime>
 #include <fstream>
 
-#include "core/save_test_folder.h"
+#include "support/test_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace engine;
+
+// Far more than any file these tests write.
+constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
 using testing::ElementsAre;
 
 void WriteText(const fs::path& path, const std::string& text) {
@@ -21,7 +25,7 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 std::string ReadText(const fs::path& path) {
   std::string error;
-  return ReadWholeFile(path, kMaxSaveFileBytes, error).value_or("<unreadable>");
+  return ReadWholeFile(path, kMaxBytes, error).value_or("<unreadable>");
 }
 
 // Limits the size of files this process may write, as a full disk would: a write past the
@@ -45,7 +49,7 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
-TEST(SaveStorage, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+TEST(Files, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   const fs::path folder = FreshTestFolder();
   const fs::path file = folder / "PlayerData.xml";
   WriteText(file, "old content");
@@ -55,7 +59,7 @@ TEST(SaveStorage, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml"));
 }
 
-TEST(SaveStorage, AnInterruptedWriteLeavesTheOldFile) {
+TEST(Files, AnInterruptedWriteLeavesTheOldFile) {
   const fs::path folder = FreshTestFolder();
   const fs::path file = folder / "PlayerData.xml";
   WriteText(file, "the old save");
@@ -69,7 +73,7 @@ TEST(SaveStorage, AnInterruptedWriteLeavesTheOldFile) {
   EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml"));
 }
 
-TEST(SaveStorage, ATemporaryLeftByACrashIsOverwrittenByTheNextWrite) {
+TEST(Files, ATemporaryLeftByACrashIsOverwrittenByTheNextWrite) {
   const fs::path folder = FreshTestFolder();
   const fs::path file = folder / "PlayerData.xml";
   WriteText(file, "the old save");
@@ -81,14 +85,14 @@ TEST(SaveStorage, ATemporaryLeftByACrashIsOverwrittenByTheNextWrite) {
   EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml"));
 }
 
-TEST(SaveStorage, AWriteIntoAMissingFolderFails) {
+TEST(Files, AWriteIntoAMissingFolderFails) {
   const fs::path folder = FreshTestFolder();
   std::string error;
   EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "PlayerData.xml", "x", error));
   EXPECT_FALSE(error.empty());
 }
 
-TEST(SaveStorage, ReadingStopsAtTheSizeLimit) {
+TEST(Files, ReadingStopsAtTheSizeLimit) {
   const fs::path folder = FreshTestFolder();
   WriteText(folder / "big", std::string(100, 'x'));
   std::string error;
@@ -111,14 +115,14 @@ std::chrono::system_clock::time_point LocalTime(int year, int month, int day, in
   return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-TEST(SaveStorage, MovingAsideStampsTheLocalTimeAndNeverOverwritesAnEarlierCopy) {
+TEST(Files, MovingAsideStampsTheLocalTimeAndNeverOverwritesAnEarlierCopy) {
   const fs::path folder = FreshTestFolder();
   const fs::path file = folder / "PlayerData.xml";
   const auto now = LocalTime(2026, 3, 9, 7, 5, 3);
   std::string error;
   for (const char* content : {"first", "second", "third"}) {
     WriteText(file, content);
-    ASSERT_TRUE(MoveAside(file, now, error)) << error;
+    ASSERT_TRUE(MoveAside(file, "unreadable", now, error)) << error;
   }
   EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml.unreadable-20260309-070503",
                                                "PlayerData.xml.unreadable-20260309-070503-2",

@@ -15,7 +15,7 @@ inline std::filesystem::path FreshTestFolder() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path folder = std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "save" / name;
+  const std::filesystem::path folder = std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "files" / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

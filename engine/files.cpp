@@ -1,4 +1,4 @@
-#include "core/save_storage.h"
+#include "engine/files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +9,8 @@
 #include <ctime>
 #include <fstream>
 #include <system_error>
+
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -105,17 +107,18 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content, std::
     ok = false;
   }
   if (!ok) {
+    // Only a file this write may have made is removed; whatever else stands there is not ours.
     std::error_code ignored;
-    fs::remove(temporary, ignored);
+    if (fs::is_regular_file(temporary, ignored)) fs::remove(temporary, ignored);
     return false;
   }
   FlushFolder(target.parent_path());
   return true;
 }
 
-std::optional<fs::path> MoveAside(const fs::path& file, std::chrono::system_clock::time_point now,
-                                  std::string& error) {
-  const std::string base = file.string() + ".unreadable-" + LocalTimeStamp(now);
+std::optional<fs::path> MoveAside(const fs::path& file, std::string_view label,
+                                  std::chrono::system_clock::time_point now, std::string& error) {
+  const std::string base = file.string() + "." + std::string(label) + "-" + LocalTimeStamp(now);
   fs::path aside = base;
   std::error_code code;
   for (int copy = 2; fs::exists(aside, code); ++copy) {
@@ -128,3 +131,14 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::chrono::system_cloc
   }
   return aside;
 }
+
+std::optional<fs::path> MakeScratchFolder(std::string_view prefix) {
+  std::error_code code;
+  const fs::path base = fs::temp_directory_path(code);
+  if (code) return std::nullopt;
+  std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) return std::nullopt;
+  return fs::path(pattern);
+}
+
+}  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
-// File operations of the save file, kept apart from its format: reading a whole file of bounded
-// size, replacing a file in one step, and moving an unreadable file aside.
+// Whole-file operations for the game's own files (the save file, the preferences): reading a
+// whole file of bounded size, replacing a file in one step, moving a file aside, and a fresh
+// scratch folder. Every failure carries its reason.
 
 #include <chrono>
 #include <cstddef>
@@ -10,8 +11,7 @@
 #include <string>
 #include <string_view>
 
-// A save file is a few kilobytes; anything far larger is not ours and is not read into memory.
-inline constexpr std::size_t kMaxSaveFileBytes = 4 * 1024 * 1024;
+namespace engine {
 
 // The whole content of `path`; nullopt with the reason when it cannot be read or is larger
 // than `maxBytes`.
@@ -27,9 +27,16 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 // The temporary file WriteFileAtomically uses for `target`.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
 
-// Renames `file` to "<file>.unreadable-YYYYMMDD-HHMMSS" (local time of `now`), adding "-2",
+// Renames `file` to "<file>.<label>-YYYYMMDD-HHMMSS" (local time of `now`), adding "-2",
 // "-3" ... if that name is taken, so no earlier copy is overwritten. Returns the new path, or
 // nullopt with the reason.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::string_view label,
                                                std::chrono::system_clock::time_point now,
                                                std::string& error);
+
+// A new, empty folder "<prefix>-XXXXXX" in the system's temporary folder; nullopt when none can
+// be made.
+std::optional<std::filesystem::path> MakeScratchFolder(std::string_view prefix);
+
+}  // namespace engine
