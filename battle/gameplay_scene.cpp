@@ -28,7 +28,11 @@ void BuildDefaultWalls(engine::World& world) {
   for (DefenseData& defense : TheWeaponManager::Instance->LIST_DEFENSE) {
     if (!defense.DATA().bDefault) continue;
     engine::Template wall = world.GetTemplate(defense.bjPrefab);
-    if (wall.Valid()) world.Instantiate(wall).SetName("DefaultWall");
+    if (!wall.Valid()) {
+      world.log.Error("DEFENSE: no wall template " + defense.bjPrefab);
+      continue;
+    }
+    world.Instantiate(wall).SetName("DefaultWall");
   }
 }
 

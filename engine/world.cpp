@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -305,18 +306,30 @@ Template World::RegisterTemplate(std::string name, Template::Factory factory) {
 
 Template World::GetTemplate(std::string_view name) const {
   auto it = templates_.find(name);
-  return it == templates_.end() ? Template() : it->second;
+  return it == templates_.end() ? Template(std::string(name), nullptr) : it->second;
+}
+
+// An empty template is reported with the name it was asked for.
+const Template::Factory& World::FactoryOf(const Template& templ) {
+  if (!templ.Valid()) {
+    throw std::logic_error(templ.Name().empty()
+                               ? "Instantiate: the template is empty"
+                               : "Instantiate: no template \"" + templ.Name() + "\" is registered");
+  }
+  return templ.entry_->factory;
 }
 
 SceneObject& World::Instantiate(const Template& templ, SceneObject* parent) {
+  const Template::Factory& factory = FactoryOf(templ);
   BuildScope scope(*this);
-  return templ.entry_->factory(*this, parent);
+  return factory(*this, parent);
 }
 
 SceneObject& World::Instantiate(const Template& templ, Vector3 position, float rotation,
                                 SceneObject* parent) {
+  const Template::Factory& factory = FactoryOf(templ);
   BuildScope scope(*this);
-  SceneObject& object = templ.entry_->factory(*this, parent);
+  SceneObject& object = factory(*this, parent);
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetRotation(rotation);
   return object;

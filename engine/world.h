@@ -31,7 +31,9 @@ namespace engine {
 class World;
 
 // A named factory that builds an object tree (sprites, colliders, behaviours with their
-// authored fields) and returns its root. A default-made Template is empty (Valid() is false).
+// authored fields) and returns its root. A default-made Template is empty (Valid() is false);
+// so is the one GetTemplate answers for a name nobody registered, which keeps that name so a
+// fault can say what was missing.
 class Template {
  public:
   using Factory = std::function<SceneObject&(World&, SceneObject* parent)>;
@@ -39,9 +41,11 @@ class Template {
   Template() = default;
   Template(std::string name, Factory factory);
 
-  bool Valid() const { return static_cast<bool>(entry_); }
+  bool Valid() const { return entry_ && entry_->factory; }
   const std::string& Name() const;
-  bool operator==(const Template& other) const { return entry_ == other.entry_; }
+  bool operator==(const Template& other) const {
+    return entry_ == other.entry_ || (!Valid() && !other.Valid());
+  }
 
  private:
   friend class World;
@@ -126,7 +130,9 @@ class World {
   Template RegisterTemplate(std::string name, Template::Factory factory);
   // The registered template of that name; an empty one when there is none.
   Template GetTemplate(std::string_view name) const;
-  // Builds a template's tree (inside a BuildScope) under `parent`, or as a root.
+  // Builds a template's tree (inside a BuildScope) under `parent`, or as a root. An empty
+  // template is a programmer's fault: it throws std::logic_error naming the missing template.
+  // Callers for which a template may legitimately be absent ask Valid() first.
   SceneObject& Instantiate(const Template& templ, SceneObject* parent = nullptr);
   // As above, then places its root at a world position and rotation.
   SceneObject& Instantiate(const Template& templ, Vector3 position, float rotation,
@@ -187,6 +193,8 @@ class World {
   std::map<std::string, std::function<void(World&)>, std::less<>> scenes_;
   std::string activeScene_;
   std::string pendingScene_;
+  // The factory of a template; an empty one is a programmer's fault (std::logic_error).
+  static const Template::Factory& FactoryOf(const Template& templ);
   std::map<std::string, Template, std::less<>> templates_;
 
   RoutineScheduler scheduler_;

@@ -94,7 +94,10 @@ void DefenseSystems::Init(engine::World& world) {
       unit.fDefenseValue = static_cast<float>(defense.GetDefense(state.eLevel));
       if (!state.bDefault) {
         engine::Template wall = world.GetTemplate(defense.bjPrefab);
-        if (wall.Valid()) unit.objDefense = &world.Instantiate(wall);
+        if (wall.Valid())
+          unit.objDefense = &world.Instantiate(wall);
+        else
+          world.log.Error("DEFENSE: no wall template " + defense.bjPrefab);
       }
       LIST_DEFENSE.push_back(unit);
     }

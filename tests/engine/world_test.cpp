@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,19 @@ TEST_F(WorldTest, UnknownSceneIsReportedAndNothingChanges) {
   harness.StepFrames(1);
   EXPECT_THAT(RootNames(), ElementsAre("stays"));
   EXPECT_TRUE(harness.Logged("LoadScene: no scene named Nowhere"));
+}
+
+TEST_F(WorldTest, InstantiatingAMissingTemplateFailsNamingIt) {
+  const engine::Template missing = world.GetTemplate("Levels/Level_99");
+  EXPECT_FALSE(missing.Valid());
+  EXPECT_EQ(missing, engine::Template()) << "every empty template is the same as no template";
+  try {
+    world.Instantiate(missing, {1.0f, 2.0f, 0.0f}, 0.0f);
+    ADD_FAILURE() << "an empty template was instantiated";
+  } catch (const std::logic_error& fault) {
+    EXPECT_THAT(fault.what(), ::testing::HasSubstr("\"Levels/Level_99\""));
+  }
+  EXPECT_THROW(world.Instantiate(engine::Template()), std::logic_error);
 }
 
 TEST_F(WorldTest, FindFollowsPathsOfNames) {
