@@ -5,14 +5,10 @@ Drawing itself uses svgkit.Part from the zombie art generator, so every characte
 is cut into parts the same way.
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zombie_art"))
-
 # Part, darken and lighten are handed on to the drawing modules.
-from svgkit import OUTLINE_WIDTH, Part, darken, fmt, lighten, to_json, world  # noqa: E402,F401
+from artkit.svgkit import OUTLINE_WIDTH, Part, darken, fmt, lighten, to_json, world  # noqa: F401
 
 # The gun icons' palette, so a gun in hand reads as the gun in its button.
 METAL = "#5f6670"

@@ -3,7 +3,7 @@ stone club who throws rocks), `boss_soldier` (an armoured dead trooper with a fl
 `boss_frog` (a giant mutant toad that spits slime). Feet at the frame's origin, as the walking
 zombies. The part that launches the boss's shots carries the anchor "muzzle"."""
 
-from armskit import BONE, DARK, METAL, ROT_RED, RUST, Part, Rig, darken, glow, lighten, limb, rect
+from .armskit import BONE, DARK, METAL, ROT_RED, RUST, Part, Rig, darken, glow, lighten, limb, rect
 
 BLOOD = "#8e1b24"
 

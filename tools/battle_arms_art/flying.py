@@ -3,7 +3,7 @@
 the shadow lies on the ground below them. Wings are parts of their own that flap about their
 roots; the head carries the anchor "muzzle" where their acid shots start."""
 
-from armskit import BONE, ROT_RED, Part, Rig, darken, lighten, limb
+from .armskit import BONE, ROT_RED, Part, Rig, darken, lighten, limb
 
 WING = "#cfe3ee"
 VEIN = "#4a5a66"

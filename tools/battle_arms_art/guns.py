@@ -5,7 +5,7 @@ closes, the bore runs a little above it, and the anchor "muzzle" is the end of t
 shots and flashes start. Colours follow the gun icons.
 """
 
-from armskit import (BRASS, DARK, GLASS, METAL, OLIVE, RUST, WOOD, Part, Sprite, darken, glow, rect,
+from .armskit import (BRASS, DARK, GLASS, METAL, OLIVE, RUST, WOOD, Part, Sprite, darken, glow, rect,
                      shine)
 
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Draws the soldier, the guns in hand, projectiles, thrown supports, flying zombies and bosses.
+Run from tools/:
 
-  make_arms_art.py write <assets>     writes the SVGs, the rigs and sprites/battle/arms.json
-  make_arms_art.py check <assets>     fails if those files differ from what this script draws,
-                                      or if a stray SVG lies in the folders it owns
-  make_arms_art.py preview <assets> <out.svg>
-                                      one picture of the soldier with every gun, the flyers,
-                                      the bosses and the single sprites, for a look
+  python3 -B -m battle_arms_art.make_arms_art write <assets>
+      writes the SVGs, the rigs and sprites/battle/arms.json
+  python3 -B -m battle_arms_art.make_arms_art check <assets>
+      fails if those files differ from what this script draws, or if a stray SVG lies in the
+      folders it owns
+  python3 -B -m battle_arms_art.make_arms_art preview <assets> <out.svg>
+      one picture of the soldier with every gun, the flyers, the bosses and the single
+      sprites, for a look
 
 Edit the drawing code and re-run `write`; do not hand-edit the SVGs. Python 3 standard library.
 """
@@ -14,19 +17,13 @@ Edit the drawing code and re-run `write`; do not hand-edit the SVGs. Python 3 st
 import os
 import sys
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "rig_preview"))
-sys.path.insert(0, os.path.join(HERE, "..", "zombie_art"))
-
-import bosses  # noqa: E402
-import flying  # noqa: E402
-import guns  # noqa: E402
-import projectiles  # noqa: E402
-import soldier  # noqa: E402
-import supports  # noqa: E402
-from svgkit import check_files, manifest_text, write_files  # noqa: E402
+from . import bosses
+from . import flying
+from . import guns
+from . import projectiles
+from . import soldier
+from . import supports
+from artkit.svgkit import check_files, manifest_text, write_files
 
 # The folders under sprites/battle that this script owns, and nothing else.
 FOLDERS = ["soldier", "guns", "projectiles", "supports", "flying", "bosses"]
@@ -63,7 +60,7 @@ def check(root, files):
 
 
 def preview(assets, out):
-    import preview_sheet  # noqa: E402  (only the preview needs the rig composer)
+    from . import preview_sheet  # (only the preview needs the rig composer)
     with open(out, "w", encoding="utf-8") as f:
         f.write(preview_sheet.sheet(assets))
     print(f"wrote {out}")

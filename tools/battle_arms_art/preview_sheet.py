@@ -3,7 +3,7 @@ and bosses, and every single sprite with its pivot (red) and anchors (blue) mark
 
 import os
 
-from rig_preview import document, inner_svg, load_json
+from rig_preview.rig_preview import document, inner_svg, load_json
 
 UNITS = 108.0
 GUN_NAMES = ["colt_python", "shotgun", "shotgun2barrel", "fn_p90", "ak47", "m16", "m134",

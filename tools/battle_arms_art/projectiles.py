@@ -9,7 +9,7 @@ outline; solid things (rocket, stone, blobs) do.
 import math
 import random
 
-from armskit import DARK, OLIVE, RUST, Part, Sprite, darken, glow, rect, shine
+from .armskit import DARK, OLIVE, RUST, Part, Sprite, darken, glow, rect, shine
 
 
 def bullet():

@@ -5,7 +5,7 @@ turning the arm about the shoulder aims the gun. The far arm is a child of the f
 reaches for the gun's fore-end, so both hands stay on the gun while it turns.
 """
 
-from armskit import DARK, OLIVE, SKIN, Part, Rig, darken, lighten, limb
+from .armskit import DARK, OLIVE, SKIN, Part, Rig, darken, lighten, limb
 
 KIND = "soldier"
 UNIFORM = "#6f7d45"

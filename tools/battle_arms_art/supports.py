@@ -2,7 +2,7 @@
 and the target marker that shows where a support will land (a ring with a crosshair, 1.5 units).
 They follow the item icons' shapes and colours."""
 
-from armskit import OLIVE, Part, Sprite, darken, glow
+from .armskit import OLIVE, Part, Sprite, darken, glow
 
 STEEL = "#848b94"
 PIN = "#f2c230"

@@ -9,12 +9,9 @@ import tempfile
 import unittest
 from contextlib import redirect_stdout
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import make_arms_art  # noqa: E402
-from armskit import Part, placed  # noqa: E402
-from svgkit import MARGIN, OUTLINE_WIDTH  # noqa: E402
+from . import make_arms_art
+from .armskit import Part, placed
+from artkit.svgkit import MARGIN, OUTLINE_WIDTH
 
 UNITS = 108.0
 PAD = MARGIN + OUTLINE_WIDTH  # the empty border every sprite keeps around its drawing

@@ -7,7 +7,7 @@ below it (y 290 … 1048) kept low in contrast, and plain ground under the walls
 
 import math
 
-from svgdraw import Svg, darken, mix, smooth_closed
+from .svgdraw import Svg, darken, mix, smooth_closed
 
 WIDTH, HEIGHT = 1920, 1080
 HORIZON = 288

@@ -7,7 +7,7 @@ wall's striking face is its right side.
 
 import math
 
-from svgdraw import Svg, darken, lighten, mix, smooth_closed
+from .svgdraw import Svg, darken, lighten, mix, smooth_closed
 
 WALL_W, WALL_H = 216, 810
 WALL_CENTRE_WORLD = (-7.55, -1.2)

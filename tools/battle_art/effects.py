@@ -8,8 +8,8 @@ the game places: the effect's centre, or the base for things that stand on the g
 import math
 import random
 
-from defences import flame_cluster
-from svgdraw import OUTLINE, Svg, blob, darken, lighten, smooth_closed, star_points
+from .defences import flame_cluster
+from .svgdraw import OUTLINE, Svg, blob, darken, lighten, smooth_closed, star_points
 
 U = 108  # SVG units per world unit
 

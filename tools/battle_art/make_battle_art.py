@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the battlefield sprites (backgrounds, defences, start target, effects).
+"""Draws the battlefield sprites (backgrounds, defences, start target, effects). Run from tools/:
 
-  make_battle_art.py write <assets folder>   writes the SVGs and sprites.json under sprites/battle
-  make_battle_art.py check <assets folder>   fails if the files there differ from what this
-                                             script draws, or if a stray SVG lies among them
+  python3 -B -m battle_art.make_battle_art write <assets folder>
+      writes the SVGs and sprites.json under sprites/battle
+  python3 -B -m battle_art.make_battle_art check <assets folder>
+      fails if the files there differ from what this script draws, or if a stray SVG lies
+      among them
 
 Edit the drawing code and re-run `write`; do not hand-edit the SVGs.
 """
@@ -11,17 +13,12 @@ Edit the drawing code and re-run `write`; do not hand-edit the SVGs.
 import os
 import sys
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "zombie_art"))
-
-import backgrounds  # noqa: E402
-import defences  # noqa: E402
-import effects  # noqa: E402
-import start_target  # noqa: E402
-from svgdraw import UNITS_PER_WORLD  # noqa: E402
-from svgkit import check_files, manifest_text, write_files  # noqa: E402
+from . import backgrounds
+from . import defences
+from . import effects
+from . import start_target
+from .svgdraw import UNITS_PER_WORLD
+from artkit.svgkit import check_files, manifest_text, write_files
 
 MODULES = [backgrounds, defences, start_target, effects]
 

@@ -4,7 +4,7 @@ The barrel is 1.2 world units tall. Its pivot is the bullseye's centre, the poin
 land near; the bar's pivot is its left end so that scaling x empties it towards the left.
 """
 
-from svgdraw import Svg, darken, lighten
+from .svgdraw import Svg, darken, lighten
 
 BARREL_W, BARREL_H = 112, 142  # includes the shadow under the barrel
 BULLSEYE = (56, 70)

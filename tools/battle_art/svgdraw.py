@@ -2,14 +2,11 @@
 the lobed and rounded outlines of splats, clouds and flames."""
 
 import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zombie_art"))
 
 # Handed on to the drawing modules.
-from svgkit import (OUTLINE, OUTLINE_WIDTH, Canvas, darken, lighten, mix, number,  # noqa: E402,F401
+from artkit.svgkit import (OUTLINE, OUTLINE_WIDTH, Canvas, darken, lighten, mix, number,  # noqa: F401
                     points_d, star_points)
 
 UNITS_PER_WORLD = 108

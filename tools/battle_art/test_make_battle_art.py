@@ -8,10 +8,7 @@ import tempfile
 import unittest
 from contextlib import redirect_stdout
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import make_battle_art  # noqa: E402
+from . import make_battle_art
 
 
 def _edit(root, rel, text):

@@ -2,14 +2,11 @@
 greyed out) every colour passes through, and the menus' lights, bands and shines.
 """
 
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zombie_art"))
 
 # Handed on to the drawing modules.
-from svgkit import OUTLINE, OUTLINE_WIDTH, Canvas, mix, points_d, star_points  # noqa: E402,F401
-from svgkit import number as fmt  # noqa: E402,F401
+from artkit.svgkit import OUTLINE, OUTLINE_WIDTH, Canvas, mix, points_d, star_points  # noqa: F401
+from artkit.svgkit import number as fmt  # noqa: F401
 
 # The menu palette: each colour as (light, mid, dark) for the soft top-left light.
 GREEN = ("#c3f27e", "#8fd14f", "#4e8a26")

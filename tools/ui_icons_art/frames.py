@@ -2,10 +2,10 @@
 
 Text and item pictures are laid over these by the game, so the frames leave room for them."""
 
-import pieces
-from canvas import (DARK_RED, GOLD, GREEN, GREY, OLIVE, ORANGE, TAN, WHITE, Svg, bright,
+from . import pieces
+from .canvas import (DARK_RED, GOLD, GREEN, GREY, OLIVE, ORANGE, TAN, WHITE, Svg, bright,
                     greyed)
-from pieces import place
+from .pieces import place
 
 GLOW = "#fff2a0"
 

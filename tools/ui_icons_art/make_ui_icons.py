@@ -1,26 +1,22 @@
 #!/usr/bin/env python3
 """Draws the menu icons and frames: star upgrade badges, gift packs and gem pile, difficulty
-buttons, armory cards, upgrade slots and video-gift tiles.
+buttons, armory cards, upgrade slots and video-gift tiles. Run from tools/:
 
-  make_ui_icons.py write <assets folder>   writes the SVGs
-  make_ui_icons.py check <assets folder>   fails if a file differs from what this script draws,
-                                           or if a stray SVG lies in a folder it owns alone
+  python3 -B -m ui_icons_art.make_ui_icons write <assets folder>
+      writes the SVGs
+  python3 -B -m ui_icons_art.make_ui_icons check <assets folder>
+      fails if a file differs from what this script draws, or if a stray SVG lies in a folder
+      it owns alone
 
 Edit the drawing code and re-run `write`; do not hand-edit the SVGs.
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "zombie_art"))
-
-import frames  # noqa: E402
-import rewards  # noqa: E402
-import upgrades  # noqa: E402
-from svgkit import check_files, write_files  # noqa: E402
+from . import frames
+from . import rewards
+from . import upgrades
+from artkit.svgkit import check_files, write_files
 
 MODULES = [upgrades, rewards, frames]
 

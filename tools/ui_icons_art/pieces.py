@@ -2,7 +2,7 @@
 
 import math
 
-from canvas import (CREAM, DARK_RED, GEM, GOLD, GREEN, GREY, ICE, OLIVE, ORANGE, OUTLINE, RED,
+from .canvas import (CREAM, DARK_RED, GEM, GOLD, GREEN, GREY, ICE, OLIVE, ORANGE, OUTLINE, RED,
                     SILVER, SKIN, SLATE, TAN, WHITE, WOOD, fmt, mix, star_points)
 
 ZOMBIE_EYE = "#f3eeb0"

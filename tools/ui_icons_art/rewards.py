@@ -1,8 +1,8 @@
 """Gift packs of rising size and richness, and a heap of gems."""
 
-import pieces
-from canvas import GEM, GOLD, GREEN, ICE, RED, WHITE, Svg, mix
-from pieces import place
+from . import pieces
+from .canvas import GEM, GOLD, GREEN, ICE, RED, WHITE, Svg, mix
+from .pieces import place
 
 GIFT_SIZE = 160
 FLOOR = 150

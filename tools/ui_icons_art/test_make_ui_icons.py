@@ -15,11 +15,8 @@ import tempfile
 import unittest
 from contextlib import redirect_stdout
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import make_ui_icons  # noqa: E402
-from canvas import OUTLINE  # noqa: E402
+from . import make_ui_icons
+from .canvas import OUTLINE
 
 ASSETS = None  # set from the command line
 

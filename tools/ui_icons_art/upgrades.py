@@ -2,10 +2,10 @@
 when not. The picture says what the upgrade does; where a family has two strengths, the weaker
 wears a bronze rim and one chevron, the stronger a silver rim and two."""
 
-import pieces
-from canvas import (BRONZE, DARK_RED, ICE, OLIVE, SILVER, SLATE, TAN, Svg, bright,
+from . import pieces
+from .canvas import (BRONZE, DARK_RED, ICE, OLIVE, SILVER, SLATE, TAN, Svg, bright,
                     greyed, mix)
-from pieces import place
+from .pieces import place
 
 SIZE = 160
 CENTRE = (80, 76)

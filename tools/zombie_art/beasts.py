@@ -1,6 +1,6 @@
 """The zombie dog and the two spiders: long, low bodies with their own legs as parts."""
 
-from svgkit import Part, darken
+from artkit.svgkit import Part, darken
 
 BONE = "#e9e2c8"
 FLESH = "#b5545a"

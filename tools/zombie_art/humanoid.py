@@ -4,7 +4,7 @@ Every humanoid shares the same joints layout (hips, shoulders, neck) and head si
 weapons and shields sit the same way on all of them.
 """
 
-from svgkit import Part, arm_band, darken, lerp
+from artkit.svgkit import Part, arm_band, darken, lerp
 
 HEAD_RX, HEAD_RY = 25, 27
 ROT_RED = "#7d1f26"

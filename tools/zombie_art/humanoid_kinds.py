@@ -1,8 +1,8 @@
 """The six walking humanoids: office worker, construction worker, brute, runner, soldier and
 prisoner. Each is the shared humanoid template with its own build, clothes and rot."""
 
-from humanoid import HUMANOID_PARENTS, ROT_RED, Build, Look, body_points, humanoid_parts, torso_span
-from svgkit import arm_band, darken, lerp, lighten
+from .humanoid import HUMANOID_PARENTS, ROT_RED, Build, Look, body_points, humanoid_parts, torso_span
+from artkit.svgkit import arm_band, darken, lerp, lighten
 
 BLOOD = "#8e1b24"
 

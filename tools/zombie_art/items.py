@@ -7,7 +7,7 @@ Each item is drawn around its pivot at (0, 0):
 - a shield's pivot is the upper strap on its back; it goes on the forearm's "shield" anchor.
 """
 
-from svgkit import Part, darken, lighten
+from artkit.svgkit import Part, darken, lighten
 
 STEEL = "#9aa5b1"
 WOOD = "#a0703f"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the walking zombies, their items and their shadow, and writes their rig files.
 
-Run from anywhere: python3 tools/zombie_art/make_zombies.py [assets folder]
+Run from tools/: python3 -B -m zombie_art.make_zombies [assets folder]
 Writes assets/sprites/zombies/<kind>/<part>.svg, <kind>/rig.json, items/<item>.svg,
 items/items.json and shadow.svg.
 """
@@ -9,10 +9,10 @@ items/items.json and shadow.svg.
 import os
 import sys
 
-import beasts
-import humanoid_kinds
-import items
-from svgkit import Part, to_json, world
+from . import beasts
+from . import humanoid_kinds
+from . import items
+from artkit.svgkit import Part, to_json, world
 
 SHADOW_W, SHADOW_H = 140, 40
 

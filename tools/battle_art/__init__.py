@@ -1,0 +1,1 @@
+"""The battlefield art: python3 -m battle_art.make_battle_art, run from tools/."""

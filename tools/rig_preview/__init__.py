@@ -1,0 +1,1 @@
+"""Composes character rigs and checks the character art."""
