@@ -43,6 +43,9 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   // tutorial manager, if any, which a reset destroys.
   engine::Template prefabTUTORIAL_SYSTEM;
   std::function<engine::SceneObject*()> findTutorialSystem;
+  // The running tutorial's input gate: whether a touch may act now. Without a tutorial every
+  // touch may.
+  std::function<bool()> isCheckRightInput;
   // Loads the Menu scene through the popup manager's fading loader (installed by
   // TheUiManager), which does nothing while a load is under way. Without it a reset loads the
   // scene directly.
@@ -64,6 +67,12 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   int CalculateStar() const;
   // The first reward record of that kind, or nullptr.
   RewardData* GetReward(TheEnumManager::REWARD reward);
+
+  // The one place every gated button and battle touch asks first: false while a tutorial step
+  // wants another control.
+  static bool TutorialAllowsInput() {
+    return !Instance || !Instance->isCheckRightInput || Instance->isCheckRightInput();
+  }
 
  private:
   engine::InstanceClaim<TheDataManager> instanceClaim_{Instance, *this};

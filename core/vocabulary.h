@@ -301,6 +301,16 @@ struct TheTutorialManagerEnums {
   };
 };
 
+// How a gem pack of the shop is earned (this game sells nothing).
+struct ShopEnums {
+  enum class WAY : std::int32_t {
+    free_gem,     // a rewarded video, when one is ready
+    video_gifts,  // the four video gifts of the run
+    check_in,     // the daily calendar
+    battles,      // victory gems, doubled by a video
+  };
+};
+
 struct NoteEnums {
   enum class NOTE : std::int32_t {
     no_gem,
@@ -486,6 +496,7 @@ HOLDLINE_ENUM_NAMES(TheAdsManagerEnums::REWARED_VIDEO, "REWARED_VIDEO", "Null", 
                     "gift_1", "gift_2", "gift_3", "gift_4", "x2Gem");
 HOLDLINE_ENUM_NAMES(TheTutorialManagerEnums::TUTORIAL, "TUTORIAL", "none", "check_in",
                     "level_selection", "gameplay", "weapon", "equip_fn90");
+HOLDLINE_ENUM_NAMES(ShopEnums::WAY, "Shop.WAY", "free_gem", "video_gifts", "check_in", "battles");
 HOLDLINE_ENUM_NAMES(NoteEnums::NOTE, "NOTE", "no_gem", "reset_game", "no_enought_star",
                     "no_enought_star_to_upgrade");
 HOLDLINE_ENUM_NAMES(RateEnums::TYLE, "TYLE", "EnjoyingThisGame", "WouldYouMindGivingUsSomeFeedback",

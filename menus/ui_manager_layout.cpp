@@ -5,8 +5,11 @@
 
 #include "core/vocabulary.h"
 #include "engine/world.h"
+#include "menus/popups/about_us.h"
 #include "menus/popups/loading.h"
-#include "menus/popups/popups.h"
+#include "menus/popups/note.h"
+#include "menus/popups/setting.h"
+#include "menus/popups/shop.h"
 #include "menus/popups/the_ui_manager.h"
 #include "menus/results/gameover.h"
 #include "menus/results/pause.h"
@@ -22,14 +25,6 @@ using POP_UP = TheUiManager::POP_UP;
 
 constexpr engine::Vector2 kFullCanvas{1920.0f, 1080.0f};
 constexpr int kPopupCanvasOrder = 200;
-
-template <class Component>
-engine::SceneObject& AddPopup(engine::World& world, engine::SceneObject& canvas, POP_UP popup) {
-  engine::SceneObject& object = world.CreateObject(std::string(ToString(popup)), &canvas);
-  object.AddComponent<Component>();
-  object.SetActive(false);
-  return object;
-}
 
 engine::SceneObject& AddLoadingPopup(engine::World& world, engine::SceneObject& canvas) {
   engine::SceneObject& object = world.CreateObject("loading", &canvas);
@@ -67,11 +62,11 @@ void BuildUiManager(engine::World& world) {
   auto add = [&](POP_UP popup, engine::SceneObject& object) {
     manager.LIST_POP_UP.push_back({popup, &object});
   };
-  add(POP_UP::setting, AddPopup<Setting>(world, canvasObject, POP_UP::setting));
+  add(POP_UP::setting, BuildSettingPopup(world, canvasObject));
   add(POP_UP::pause, BuildPausePopup(world, canvasObject));
-  add(POP_UP::note, AddPopup<Note>(world, canvasObject, POP_UP::note));
-  add(POP_UP::about_us, AddPopup<AboutUs>(world, canvasObject, POP_UP::about_us));
-  add(POP_UP::shop, AddPopup<Shop>(world, canvasObject, POP_UP::shop));
+  add(POP_UP::note, BuildNotePopup(world, canvasObject));
+  add(POP_UP::about_us, BuildAboutUsPopup(world, canvasObject));
+  add(POP_UP::shop, BuildShopPopup(world, canvasObject));
   add(POP_UP::victory, BuildVictoryPopup(world, canvasObject));
   add(POP_UP::gameover, BuildGameoverPopup(world, canvasObject));
   add(POP_UP::rate, BuildRatePopup(world, canvasObject));

@@ -33,7 +33,7 @@ void SavePlayerFile() {
 }
 
 bool TutorialAllowsInput() {
-  return true;
+  return TheDataManager::TutorialAllowsInput();
 }
 
 engine::Vector2 FitSprite(const engine::Resources& resources, const std::string& sprite,

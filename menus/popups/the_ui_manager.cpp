@@ -4,7 +4,6 @@
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
 #include "menus/popups/loading.h"
-#include "menus/popups/popups.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "menus/results/pause.h"
 
-#include "menus/results/result_actions.h"
+#include "menus/popups/popup_actions.h"
 
 namespace {
 
 using SOUND = TheSoundManagerEnums::SOUND;
 using POP_UP = TheUiManagerEnums::POP_UP;
 using SCENE = TheUiManagerEnums::SCENE;
-using namespace result_actions;
+using namespace popup_actions;
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "menus/results/rate.h"
 
 #include "core/the_data_manager.h"
+#include "menus/popups/popup_actions.h"
 #include "menus/popups/the_ui_manager.h"
-#include "menus/results/result_actions.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void SetLabel(engine::Button& button, const char* text) {
 }
 
 void Close() {
-  result_actions::HidePopup(POP_UP::rate);
+  popup_actions::HidePopup(POP_UP::rate);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void Rate::OnEnable() {
 }
 
 void Rate::ButtonYes() {
-  result_actions::Play(SOUND::ui_click_next);
+  popup_actions::Play(SOUND::ui_click_next);
   switch (eTyle) {
     case TYLE::EnjoyingThisGame:
       eTyle = TYLE::HowAboutARating;
@@ -68,7 +68,7 @@ void Rate::ButtonYes() {
 }
 
 void Rate::ButtonNot() {
-  result_actions::Play(SOUND::ui_click_back);
+  popup_actions::Play(SOUND::ui_click_back);
   if (eTyle == TYLE::EnjoyingThisGame) {
     eTyle = TYLE::WouldYouMindGivingUsSomeFeedback;
     ShowTexts();

@@ -5,15 +5,15 @@
 
 #include "core/the_data_manager.h"
 #include "engine/world.h"
+#include "menus/popups/popup_actions.h"
 #include "menus/popups/the_ui_manager.h"
-#include "menus/results/result_actions.h"
 #include "menus/results/victory_reward.h"
 
 namespace {
 
 using SOUND = TheSoundManagerEnums::SOUND;
 using POP_UP = TheUiManagerEnums::POP_UP;
-using namespace result_actions;
+using namespace popup_actions;
 
 // Each star lands with a heavier gun than the one before.
 constexpr SOUND kStarSounds[3] = {SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15, SOUND::sfx_gun_shotgun};

@@ -12,7 +12,7 @@
 #include "game/holdline_game.h"
 #include "menus/main_code_menu.h"
 #include "menus/popups/loading.h"
-#include "menus/popups/popups.h"
+#include "menus/popups/setting.h"
 #include "menus/popups/the_ui_manager.h"
 #include "menus/results/victory_reward.h"
 #include "menus/rewards/check_in.h"

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "menus/popups/popups.h"
 #include "menus/results/rate.h"
 #include "menus/results/victory.h"
 #include "result_popups_fixture.h"

@@ -1,11 +1,13 @@
-#include "menus/results/result_actions.h"
+#include "menus/popups/popup_actions.h"
 
+#include "core/the_data_manager.h"
+#include "menus/popups/note.h"
 #include "menus/popups/the_ui_manager.h"
 #include "services/music_manager.h"
 #include "services/the_ads_manager.h"
 #include "services/the_sound_manager.h"
 
-namespace result_actions {
+namespace popup_actions {
 
 void Play(TheSoundManagerEnums::SOUND sound) {
   if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(sound);
@@ -35,4 +37,22 @@ void LoadScene(TheUiManagerEnums::SCENE scene) {
   if (TheUiManager::Instance) TheUiManager::Instance->LoadScene(scene);
 }
 
-}  // namespace result_actions
+void LoadLink(const std::string& link) {
+  if (TheUiManager::Instance) TheUiManager::Instance->LoadLink(link);
+}
+
+void ReportEmail() {
+  if (TheUiManager::Instance) TheUiManager::Instance->ReportEmail();
+}
+
+void ShowNote(NoteEnums::NOTE note) {
+  ShowPopup(TheUiManagerEnums::POP_UP::note);
+  Note::SetNote(std::string(ToString(note)));
+}
+
+const InfoGame& GameInfo() {
+  static const InfoGame none;
+  return TheDataManager::Instance ? TheDataManager::Instance->GAME_INFO : none;
+}
+
+}  // namespace popup_actions
