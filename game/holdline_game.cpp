@@ -4,6 +4,7 @@
 #include "core/the_data_manager.h"
 #include "engine/world.h"
 #include "menus/main_code_menu.h"
+#include "menus/map/main_code_level_selection.h"
 #include "menus/popups/the_ui_manager.h"
 
 namespace {
@@ -42,6 +43,8 @@ class DevelopmentStart : public engine::Behaviour {
 
 void RegisterHoldlineScenes(engine::World& world) {
   world.RegisterScene(kMenuScene, BuildMenuScene);
+  world.RegisterScene(std::string(ToString(TheUiManager::SCENE::LevelSelection)),
+                      BuildLevelSelectionScene);
   RegisterGameplayScene(world);
 }
 

@@ -30,7 +30,7 @@ engine::SceneObject& BuildNotePopup(engine::World& world, engine::SceneObject& c
       &AddLabel(world, panel, "Content", "", kMessagePosition, kMessageSize, kMessageFontSize);
   note.buBack = &AddButton(
       world, panel, {"Back", "sprites/ui/button_round_close", kClosePosition, kCloseSize, ""});
-  note.buDone = &AddButton(
-      world, panel, {"Done", "sprites/ui/button_green", kDonePosition, kDoneSize, "OK"});
+  note.buDone =
+      &AddButton(world, panel, {"Done", "sprites/ui/button_green", kDonePosition, kDoneSize, "OK"});
   return root;
 }

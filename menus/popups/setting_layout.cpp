@@ -50,8 +50,8 @@ engine::SceneObject& BuildSettingPopup(engine::World& world, engine::SceneObject
   auto link = [&](const char* name, const char* sprite, float x, float y, const char* label) {
     return &AddButton(world, panel, {name, sprite, {x, y, 0.0f}, kLinkSize, label});
   };
-  setting.buFacebook = link("Facebook", "sprites/ui/button_orange", -kLinkColumn, kLinksTopY,
-                            "COMMUNITY");
+  setting.buFacebook =
+      link("Facebook", "sprites/ui/button_orange", -kLinkColumn, kLinksTopY, "COMMUNITY");
   setting.buLikeUs = link("LikeUs", "sprites/ui/button_orange", 0.0f, kLinksTopY, "RATE US");
   setting.buMoregame =
       link("MoreGame", "sprites/ui/button_orange", kLinkColumn, kLinksTopY, "MORE GAMES");

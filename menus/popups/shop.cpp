@@ -18,8 +18,8 @@ constexpr const char* kNoVideoYet = "No video right now - try again soon";
 std::vector<ShopPack> LoadShopPacks(const engine::Resources& resources) {
   std::vector<ShopPack> packs;
   for (const DataReader& r : DataReader::Load(resources, "data/shop").List("LIST_PACK")) {
-    packs.push_back({r.Text("strTitle"), r.Text("strContent"), r.Text("sprIcon"),
-                     r.Enum<WAY>("eWay")});
+    packs.push_back(
+        {r.Text("strTitle"), r.Text("strContent"), r.Text("sprIcon"), r.Enum<WAY>("eWay")});
   }
   return packs;
 }

@@ -59,11 +59,11 @@ Shop::Row AddRow(engine::World& world, engine::SceneObject& panel, const ShopPac
       kGold;
   Shop::Row entry;
   entry.PACK = pack;
-  entry.txtContent =
-      &AddLabel(world, row, "Content", pack.strContent, kContentPosition, kTextSize,
-                kContentFontSize);
-  entry.buGet = &AddButton(
-      world, row, {"Get", "sprites/ui/button_green", kGetPosition, kGetSize, GetLabelOf(pack.eWay)});
+  entry.txtContent = &AddLabel(world, row, "Content", pack.strContent, kContentPosition, kTextSize,
+                               kContentFontSize);
+  entry.buGet =
+      &AddButton(world, row,
+                 {"Get", "sprites/ui/button_green", kGetPosition, kGetSize, GetLabelOf(pack.eWay)});
   return entry;
 }
 

@@ -97,6 +97,20 @@ bool TheUiManager::isShowing(POP_UP popup) const {
   return PopupObject(popup).ActiveInHierarchy();
 }
 
+TheUiManager::POP_UP TheUiManager::TopmostPopup() const {
+  POP_UP topmost = POP_UP::loading;
+  int topIndex = -1;
+  for (const PopUp& entry : LIST_POP_UP) {
+    if (entry.ePopup == POP_UP::loading || !entry.objPopup->ActiveInHierarchy()) continue;
+    const int index = entry.objPopup->GetTransform().GetSiblingIndex();
+    if (index > topIndex) {
+      topIndex = index;
+      topmost = entry.ePopup;
+    }
+  }
+  return topmost;
+}
+
 void TheUiManager::LoadScene(SCENE scene) {
   if (bLoadingScene) return;
   const std::string name(ToString(scene));

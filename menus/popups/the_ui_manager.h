@@ -61,6 +61,9 @@ class TheUiManager : public engine::Behaviour, public TheUiManagerEnums {
   // Whether any popup other than the loading popup is showing.
   bool isShowing() const;
   bool isShowing(POP_UP popup) const;
+  // The showing popup drawn on top of the others (the loading popup aside); loading when none
+  // is showing.
+  POP_UP TopmostPopup() const;
 
   void LoadScene(SCENE scene);
   void LoadLink(const std::string& link);
