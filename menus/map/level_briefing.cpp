@@ -29,8 +29,10 @@ std::string BossName(const LevelData& level, const std::vector<ZombieData>& zomb
 }  // namespace
 
 std::string LevelBriefing(const LevelData& level, const std::vector<ZombieData>& zombies) {
-  std::string text = std::to_string(level.iTotalWave) + (level.iTotalWave == 1 ? " WAVE" : " WAVES");
+  std::string text =
+      std::to_string(level.iTotalWave) + (level.iTotalWave == 1 ? " WAVE" : " WAVES");
   if (HasFlyers(level, zombies)) text += std::string(kSeparator) + "FLYERS";
-  if (!level.prefabBoss.empty()) text += std::string(kSeparator) + "BOSS: " + BossName(level, zombies);
+  if (!level.prefabBoss.empty())
+    text += std::string(kSeparator) + "BOSS: " + BossName(level, zombies);
   return text;
 }

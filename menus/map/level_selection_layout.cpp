@@ -81,6 +81,8 @@ constexpr float kEasyY = 190.0f;
 constexpr float kChoiceSpacing = 150.0f;
 constexpr Vector2 kChoiceSize{360.0f, 120.0f};
 constexpr Vector2 kChoiceFrameSize{400.0f, 160.0f};
+constexpr float kChoiceLabelWidth = 250.0f;
+constexpr float kChoiceFontSize = 40.0f;
 constexpr Vector3 kStartPosition{kChoiceColumnX, -270.0f, 0.0f};
 constexpr Vector2 kStartSize{400.0f, 145.0f};
 
@@ -103,8 +105,8 @@ void AddRoadPiece(engine::World& world, engine::SceneObject& road, Vector3 from,
   const float first = (length - kRoadDotSpacing * static_cast<float>(dots - 1)) * 0.5f;
   for (int d = 0; d < dots; ++d) {
     const float at = (first + kRoadDotSpacing * static_cast<float>(d)) / length;
-    AddImage(world, road, "Dot", "sprites/map/road_dot",
-             {from.x + dx * at, from.y + dy * at, 0.0f}, kRoadDotSize)
+    AddImage(world, road, "Dot", "sprites/map/road_dot", {from.x + dx * at, from.y + dy * at, 0.0f},
+             kRoadDotSize)
         .raycastTarget = false;
   }
 }
@@ -132,19 +134,16 @@ void BuildBoard(engine::World& world, engine::SceneObject& canvas, MainCode_Leve
     map.SPRITE_OF_LEVEL.emplace_back("sprites/ui/map_node_star_" + std::to_string(stars));
   for (int i = 0; i < MainCode_LevelSelection::kLevelsPerPage; ++i) {
     engine::World::BuildScope scope(world);  // each button finds its parts when it wakes
-    engine::Button& node = AddButton(world, levels,
-                                     {"ButtonLevel", "sprites/ui/map_node_locked",
-                                      NodePosition(i), kNodeSize});
-    AddLabel(world, node.Object(), "Label", "", kNodeLabelPosition, kNodeLabelSize,
-             kNodeFontSize);
+    engine::Button& node = AddButton(
+        world, levels, {"ButtonLevel", "sprites/ui/map_node_locked", NodePosition(i), kNodeSize});
+    AddLabel(world, node.Object(), "Label", "", kNodeLabelPosition, kNodeLabelSize, kNodeFontSize);
     node.Object().AddComponent<ButtonLevel>();
   }
 }
 
 void BuildTopBar(engine::World& world, engine::SceneObject& canvas, MainCode_LevelSelection& map) {
-  engine::Image& plate =
-      AddImage(world, canvas, "TotalStar", "sprites/ui/hud_wave_plate", kStarPlatePosition,
-               kStarPlateSize);
+  engine::Image& plate = AddImage(world, canvas, "TotalStar", "sprites/ui/hud_wave_plate",
+                                  kStarPlatePosition, kStarPlateSize);
   AddImage(world, plate.Object(), "Star", "sprites/icons/icon_star", kStarIconPosition,
            kStarIconSize);
   map.txtTotalStar = &AddLabel(world, plate.Object(), "Value", "0", kStarTextPosition,
@@ -154,44 +153,55 @@ void BuildTopBar(engine::World& world, engine::SceneObject& canvas, MainCode_Lev
   engine::Image& ribbon = AddImage(world, canvas, "PageName", "sprites/ui/ribbon_banner",
                                    kPageNamePosition, kPageNameSize);
   map.txtPageName = &AddLabel(world, ribbon.Object(), "Name", kPageNames[0], {0.0f, 8.0f, 0.0f},
-                              {kPageNameSize.x * 0.78f, kPageNameSize.y * 0.6f},
-                              kPageNameFontSize);
+                              {kPageNameSize.x * 0.78f, kPageNameSize.y * 0.6f}, kPageNameFontSize);
   map.txtPageName->color = kTitleColor;
 
-  map.buBugReport = &AddButton(world, canvas, {"BugReport", "sprites/ui/button_round_info",
-                                               kBugReportPosition, kTopButtonSize});
-  map.buSetting = &AddButton(world, canvas, {"Setting", "sprites/ui/button_round_settings",
-                                             kSettingPosition, kTopButtonSize});
+  map.buBugReport =
+      &AddButton(world, canvas,
+                 {"BugReport", "sprites/ui/button_round_info", kBugReportPosition, kTopButtonSize});
+  map.buSetting =
+      &AddButton(world, canvas,
+                 {"Setting", "sprites/ui/button_round_settings", kSettingPosition, kTopButtonSize});
 }
 
 void BuildPageControls(engine::World& world, engine::SceneObject& canvas,
                        MainCode_LevelSelection& map) {
-  map.buMapBack = &AddButton(world, canvas, {"MapBack", "sprites/ui/map_arrow_back",
-                                             {-kArrowsX, kArrowsY, 0.0f}, kArrowSize});
-  map.buMapNext = &AddButton(world, canvas, {"MapNext", "sprites/ui/map_arrow_next",
-                                             {kArrowsX, kArrowsY, 0.0f}, kArrowSize});
+  map.buMapBack =
+      &AddButton(world, canvas,
+                 {"MapBack", "sprites/ui/map_arrow_back", {-kArrowsX, kArrowsY, 0.0f}, kArrowSize});
+  map.buMapNext =
+      &AddButton(world, canvas,
+                 {"MapNext", "sprites/ui/map_arrow_next", {kArrowsX, kArrowsY, 0.0f}, kArrowSize});
   engine::Image& plate = AddImage(world, canvas, "CountMap", "sprites/ui/hud_wave_plate",
                                   kCountPosition, kCountPlateSize);
   map.txtCountMap =
       &AddLabel(world, plate.Object(), "Value", "1/3", {}, kCountPlateSize, kCountFontSize);
 
-  map.buShop = &AddButton(world, canvas, {"Shop", "sprites/ui/button_round_shop", kShopPosition,
-                                          kBottomButtonSize, "SHOP", true});
-  map.buVideoReward = &AddButton(world, canvas, {"VideoReward", "sprites/ui/button_round_gift",
-                                                 kVideoPosition, kBottomButtonSize, "GIFTS", true});
-  map.buUpgrade = &AddButton(world, canvas, {"Upgrade", "sprites/ui/button_round_upgrade",
-                                             kUpgradePosition, kBottomButtonSize, "UPGRADES",
-                                             true});
+  map.buShop = &AddButton(
+      world, canvas,
+      {"Shop", "sprites/ui/button_round_shop", kShopPosition, kBottomButtonSize, "SHOP", true});
+  map.buVideoReward = &AddButton(world, canvas,
+                                 {"VideoReward", "sprites/ui/button_round_gift", kVideoPosition,
+                                  kBottomButtonSize, "GIFTS", true});
+  map.buUpgrade = &AddButton(world, canvas,
+                             {"Upgrade", "sprites/ui/button_round_upgrade", kUpgradePosition,
+                              kBottomButtonSize, "UPGRADES", true});
 }
 
 engine::Button& AddChoice(engine::World& world, engine::SceneObject& panel, const char* name,
                           const char* sprite, const char* label, int index) {
-  return AddButton(world, panel,
-                   {name,
-                    sprite,
-                    {kChoiceColumnX, kEasyY - kChoiceSpacing * static_cast<float>(index), 0.0f},
-                    kChoiceSize,
-                    label});
+  engine::Button& button =
+      AddButton(world, panel,
+                {name,
+                 sprite,
+                 {kChoiceColumnX, kEasyY - kChoiceSpacing * static_cast<float>(index), 0.0f},
+                 kChoiceSize,
+                 label});
+  // The label keeps clear of the lock and skull at the ends of a locked face.
+  auto* text = button.Object().GetTransform().Find("Label")->Object().GetComponent<engine::Text>();
+  text->size.x = kChoiceLabelWidth;
+  text->fontSize = kChoiceFontSize;
+  return button;
 }
 
 void BuildDifficultyPopup(engine::World& world, MainCode_LevelSelection& map) {
@@ -201,9 +211,8 @@ void BuildDifficultyPopup(engine::World& world, MainCode_LevelSelection& map) {
   map.POPUP_DIFFICUFT = &root;
   MainCode_LevelSelection::DifficuftPopup& popup = map.m_DifficuftPopup;
 
-  engine::SceneObject& panel =
-      AddPanel(world, root, {"sprites/ui/panel_large", kPopupPanelPosition, kPopupPanelSize,
-                             "LEVEL 1"});
+  engine::SceneObject& panel = AddPanel(
+      world, root, {"sprites/ui/panel_large", kPopupPanelPosition, kPopupPanelSize, "LEVEL 1"});
   popup.txtLevel = panel.GetTransform().Find("Ribbon/Title")->Object().GetComponent<engine::Text>();
 
   AddImage(world, panel, "PreviewBorder", "", kPreviewPosition, kPreviewSize + kPreviewBorder)
@@ -233,11 +242,11 @@ void BuildDifficultyPopup(engine::World& world, MainCode_LevelSelection& map) {
       &AddChoice(world, panel, "Normal", "sprites/ui/button_normal_locked", "NORMAL", 1);
   popup.buNightmare =
       &AddChoice(world, panel, "Nightmare", "sprites/ui/button_nightmare_locked", "NIGHTMARE", 2);
-  popup.buStart = &AddButton(world, panel,
-                             {"Start", "sprites/ui/button_play", kStartPosition, kStartSize,
-                              "START"});
-  popup.buClose = &AddButton(world, panel, {"Close", "sprites/ui/button_round_close",
-                                            kPopupClosePosition, kPopupCloseSize});
+  popup.buStart = &AddButton(
+      world, panel, {"Start", "sprites/ui/button_play", kStartPosition, kStartSize, "START"});
+  popup.buClose =
+      &AddButton(world, panel,
+                 {"Close", "sprites/ui/button_round_close", kPopupClosePosition, kPopupCloseSize});
 }
 
 }  // namespace
@@ -245,8 +254,7 @@ void BuildDifficultyPopup(engine::World& world, MainCode_LevelSelection& map) {
 void BuildLevelSelectionScene(engine::World& world) {
   engine::SceneObject& canvas = world.CreateObject("CanvasLevelSelection");
   canvas.AddComponent<engine::Canvas>(kMapCanvasOrder);
-  auto& map =
-      world.CreateObject("MainCode_LevelSelection").AddComponent<MainCode_LevelSelection>();
+  auto& map = world.CreateObject("MainCode_LevelSelection").AddComponent<MainCode_LevelSelection>();
   BuildBoard(world, canvas, map);
   BuildTopBar(world, canvas, map);
   BuildPageControls(world, canvas, map);
