@@ -1,5 +1,7 @@
 #include "menus/popups/result_popup_frame.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 
 namespace result_popup {
@@ -13,8 +15,16 @@ constexpr float kRibbonOverhang = 0.32f;  // share of the ribbon's height above 
 constexpr float kTitleFontShare = 0.46f;  // of the ribbon's height
 constexpr float kLabelOutline = 4.0f;
 constexpr float kWideLabelFontShare = 0.42f;  // of a wide button's height
+constexpr float kBoldCapitalWidth = 0.72f;    // of the font size, for the bold capitals and outline
 constexpr float kRoundLabelFontSize = 40.0f;
 constexpr float kRoundLabelGap = 36.0f;
+
+// A wide button's label at its usual size, smaller when a long word would not fit its width.
+float FittingFontSize(const std::string& label, float width, float buttonHeight) {
+  const float usual = buttonHeight * kWideLabelFontShare;
+  const float fitting = width / (static_cast<float>(label.size()) * kBoldCapitalWidth);
+  return std::min(usual, fitting);
+}
 
 }  // namespace
 
@@ -80,8 +90,9 @@ engine::Button& AddButton(engine::World& world, engine::SceneObject& parent,
              {0.0f, -spec.size.y * 0.5f - kRoundLabelGap, 0.0f}, {spec.size.x * 1.6f, 60.0f},
              kRoundLabelFontSize);
   } else {
+    const float width = spec.size.x * 0.86f;
     AddLabel(world, image.Object(), "Label", spec.label, {0.0f, spec.size.y * 0.04f, 0.0f},
-             {spec.size.x * 0.86f, spec.size.y * 0.7f}, spec.size.y * kWideLabelFontShare);
+             {width, spec.size.y * 0.7f}, FittingFontSize(spec.label, width, spec.size.y));
   }
   return button;
 }

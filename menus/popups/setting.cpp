@@ -1,5 +1,6 @@
 #include "menus/popups/setting.h"
 
+#include <cctype>
 #include <string>
 
 #include "menus/popups/popup_actions.h"
@@ -12,6 +13,12 @@ using SOUND = TheSoundManagerEnums::SOUND;
 using POP_UP = TheUiManagerEnums::POP_UP;
 using namespace popup_actions;
 
+std::string ToLower(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 bool MusicMuted() {
   return MusicManager::Instance && MusicManager::Instance->Mute();
 }
@@ -20,9 +27,12 @@ bool SoundMuted() {
   return TheSoundManager::Instance && TheSoundManager::Instance->Mute();
 }
 
+// A muted switch shows its grey, struck-through face.
 void ShowSwitch(engine::Button& button, const char* name, bool muted) {
-  static_cast<engine::Image*>(button.targetGraphic)->color =
-      muted ? Setting::kOff : engine::Color::White();
+  auto* image = static_cast<engine::Image*>(button.targetGraphic);
+  image->color = muted ? Setting::kOff : engine::Color::White();
+  const std::string face = "sprites/ui/button_round_" + ToLower(name) + (muted ? "_off" : "_on");
+  image->sprite = engine::Sprite(face);
   engine::Transform& self = button.Object().GetTransform();
   if (self.ChildCount() == 0) return;
   if (auto* label = self.GetChild(0).Object().GetComponent<engine::Text>())

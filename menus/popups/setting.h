@@ -13,7 +13,7 @@ class World;
 
 class Setting : public engine::Behaviour {
  public:
-  static constexpr engine::Color kOff{0.5f, 0.5f, 0.5f, 1.0f};
+  static constexpr engine::Color kOff{0.8f, 0.8f, 0.8f, 1.0f};
 
   // Authored (menus/popups/setting_layout.cpp). The music and sound buttons have a child text
   // that shows their state.

@@ -43,7 +43,8 @@ class LevelSelectionTest : public ::testing::Test {
   // Goes to the map the way Play does and waits until its page is filled.
   void OpenMap() {
     ui().LoadScene(SCENE::LevelSelection);
-    ASSERT_TRUE(harness.StepUntil([] { return MainCode_LevelSelection::Instance != nullptr; }, 2.0f));
+    ASSERT_TRUE(
+        harness.StepUntil([] { return MainCode_LevelSelection::Instance != nullptr; }, 2.0f));
     harness.StepSeconds(1.0f);
   }
 

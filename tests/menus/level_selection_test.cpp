@@ -296,9 +296,15 @@ TEST(LevelBriefing, NamesTheWavesTheFlyersAndTheBoss) {
   const std::vector<BriefingCase> cases = {
       {"one wave", 1, {TheEnumManager::ZOMBIE::zombie_1}, "", "1 WAVE"},
       {"walkers", 4, {TheEnumManager::ZOMBIE::zombie_1}, "", "4 WAVES"},
-      {"flyers", 6, {TheEnumManager::ZOMBIE::zombie_1, TheEnumManager::ZOMBIE::ruoi}, "",
+      {"flyers",
+       6,
+       {TheEnumManager::ZOMBIE::zombie_1, TheEnumManager::ZOMBIE::ruoi},
+       "",
        "6 WAVES  \xE2\x80\xA2  FLYERS"},
-      {"boss", 5, {TheEnumManager::ZOMBIE::zombie_1}, "templates/zombies/boss_mug",
+      {"boss",
+       5,
+       {TheEnumManager::ZOMBIE::zombie_1},
+       "templates/zombies/boss_mug",
        "5 WAVES  \xE2\x80\xA2  BOSS: Mug Boss"},
   };
   for (const BriefingCase& c : cases) {
@@ -306,7 +312,8 @@ TEST(LevelBriefing, NamesTheWavesTheFlyersAndTheBoss) {
     LevelData level;
     level.iTotalWave = c.waves;
     level.prefabBoss = c.boss;
-    for (TheEnumManager::ZOMBIE kind : c.kinds) level.LIST_ZOMBIE_IN_LEVEL.push_back({kind});
+    for (TheEnumManager::ZOMBIE kind : c.kinds)
+      level.LIST_ZOMBIE_IN_LEVEL.push_back({kind});
     EXPECT_EQ(LevelBriefing(level, zombies), c.expected);
   }
 }
