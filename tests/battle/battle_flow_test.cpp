@@ -16,7 +16,14 @@
 #include "core/the_event_manager.h"
 #include "game/holdline_game.h"
 #include "gameplay_fixture.h"
+#include "menus/map/button_level.h"
+#include "menus/map/main_code_level_selection.h"
+#include "menus/popups/shop.h"
 #include "menus/popups/the_ui_manager.h"
+#include "menus/results/gameover.h"
+#include "menus/results/pause.h"
+#include "menus/results/victory.h"
+#include "menus/results/victory_reward.h"
 #include "support/harness.h"
 
 namespace holdline_test {
@@ -173,6 +180,79 @@ TEST_F(BattleFlowTest, ShootingEveryZombieWinsTheBattle) {
   EXPECT_TRUE(Showing(POP_UP::victory));
   EXPECT_FALSE(Showing(POP_UP::gameover));
   EXPECT_EQ(World().time.Scale(), 0.0f);
+}
+
+}  // namespace
+}  // namespace holdline_test
+
+// After the battle the result popups lead back to the level map, which shows what was won.
+namespace holdline_test {
+namespace {
+
+class BattleToMapTest : public BattleFlowTest {
+ protected:
+  void Tap(const engine::Button& button) {
+    harness->TapButton(button);
+    harness->StepFrames(2);
+  }
+  bool OnTheMap() { return MainCode_LevelSelection::Instance != nullptr; }
+  ButtonLevel& MapButton(int i) {
+    return *MainCode_LevelSelection::Instance->GROUP_LEVEL_BUTTONS->GetChild(i)
+                .Object()
+                .GetComponent<ButtonLevel>();
+  }
+  template <class Popup>
+  Popup& PopupOf(POP_UP popup) {
+    return *TheUiManager::Instance->PopupObject(popup).GetComponent<Popup>();
+  }
+};
+
+TEST_F(BattleToMapTest, AWonBattleLeadsBackToTheMapWithTheNextLevelOpen) {
+  ShootStartTarget();
+  ASSERT_TRUE(harness->StepUntil(
+      [&] {
+        ShootEveryZombie();
+        return Gameplay().eGameStatus == GAME_STATUS::victory;
+      },
+      240.0f));
+  ASSERT_TRUE(harness->StepUntil([&] { return Showing(POP_UP::reward); }, 10.0f));
+  Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
+  ASSERT_FALSE(Showing(POP_UP::reward));
+  Tap(*PopupOf<Victory>(POP_UP::victory).buContinue);
+  ASSERT_TRUE(harness->StepUntil([&] { return OnTheMap(); }, 3.0f)) << "Continue led nowhere";
+  harness->StepSeconds(1.0f);
+  EXPECT_FALSE(Showing(POP_UP::victory));
+  EXPECT_GT(MapButton(0).iStar, 0);
+  EXPECT_TRUE(MapButton(1).Unlock) << "level 2 did not open";
+  EXPECT_EQ(MainCode_LevelSelection::Instance->tranRay->localPosition,
+            MapButton(1).Object().GetTransform().localPosition);
+}
+
+TEST_F(BattleToMapTest, ALostBattleLeadsBackToTheMapFromTheGameOverPopup) {
+  ShootStartTarget();
+  ASSERT_TRUE(harness->StepUntil([&] { return Showing(POP_UP::gameover); }, 300.0f));
+  Tap(*PopupOf<Gameover>(POP_UP::gameover).buLevelSelection);
+  ASSERT_TRUE(harness->StepUntil([&] { return OnTheMap(); }, 3.0f));
+  harness->StepSeconds(1.0f);
+  EXPECT_FALSE(Showing(POP_UP::gameover));
+  EXPECT_TRUE(MapButton(0).Unlock);
+  EXPECT_FALSE(MapButton(1).Unlock);
+}
+
+TEST_F(BattleToMapTest, ThePausePopupsMapButtonLeavesTheBattleForTheMap) {
+  Tap(*Gameplay().buPause);
+  ASSERT_TRUE(Showing(POP_UP::pause));
+  Tap(*PopupOf<Pause>(POP_UP::pause).buLevelSelection);
+  ASSERT_TRUE(harness->StepUntil([&] { return OnTheMap(); }, 3.0f));
+  EXPECT_EQ(MainCode_Gameplay::Instance, nullptr);
+}
+
+TEST_F(BattleToMapTest, TheGameOverPopupsShopOpensTheRealShop) {
+  ShootStartTarget();
+  ASSERT_TRUE(harness->StepUntil([&] { return Showing(POP_UP::gameover); }, 300.0f));
+  Tap(*PopupOf<Gameover>(POP_UP::gameover).buShop);
+  ASSERT_TRUE(Showing(POP_UP::shop));
+  EXPECT_FALSE(PopupOf<Shop>(POP_UP::shop).LIST_ROW.empty());
 }
 
 }  // namespace
