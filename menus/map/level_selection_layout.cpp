@@ -81,8 +81,8 @@ constexpr float kEasyY = 190.0f;
 constexpr float kChoiceSpacing = 150.0f;
 constexpr Vector2 kChoiceSize{360.0f, 120.0f};
 constexpr Vector2 kChoiceFrameSize{400.0f, 160.0f};
-constexpr float kChoiceLabelWidth = 250.0f;
-constexpr float kChoiceFontSize = 40.0f;
+constexpr float kChoiceLabelWidth = 220.0f;
+constexpr float kChoiceFontSize = 34.0f;
 constexpr Vector3 kStartPosition{kChoiceColumnX, -270.0f, 0.0f};
 constexpr Vector2 kStartSize{400.0f, 145.0f};
 

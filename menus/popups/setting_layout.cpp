@@ -2,6 +2,9 @@
 // as two large round buttons with their state under them, a row of wide link buttons, and a
 // round close button.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/world.h"
 #include "menus/popups/result_popup_frame.h"
 #include "menus/popups/setting.h"
@@ -59,6 +62,18 @@ engine::SceneObject& BuildSettingPopup(engine::World& world, engine::SceneObject
       link("Report", "sprites/ui/button_grey", -kLinkColumn * 0.5f, kLinksBottomY, "REPORT BUG");
   setting.buAbout =
       link("About", "sprites/ui/button_green", kLinkColumn * 0.5f, kLinksBottomY, "ABOUT");
+
+  // One size for the row of links, the size the longest of them fits.
+  std::vector<engine::Text*> labels;
+  for (engine::Button* button : {setting.buFacebook, setting.buLikeUs, setting.buMoregame,
+                                 setting.buReport, setting.buAbout})
+    labels.push_back(
+        button->Object().GetTransform().Find("Label")->Object().GetComponent<engine::Text>());
+  float fontSize = labels.front()->fontSize;
+  for (engine::Text* label : labels)
+    fontSize = std::min(fontSize, label->fontSize);
+  for (engine::Text* label : labels)
+    label->fontSize = fontSize;
 
   setting.buBack = &AddButton(
       world, panel, {"Back", "sprites/ui/button_round_close", kClosePosition, kCloseSize, ""});
