@@ -38,6 +38,8 @@ void Input::BeginFrame() {
   up_ = pendingUp_;
   position_ = pendingPosition_;
   pendingDown_ = pendingUp_ = false;
+  wheel_ = pendingWheel_;
+  pendingWheel_ = 0.0f;
   if (captured_) ClaimPressUnderWay();
 
   for (KeyState& k : keys_) {

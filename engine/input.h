@@ -25,6 +25,8 @@ class Input {
   bool Up() const { return up_ && GameSeesPointer(); }
   // Window pixels, origin top-left, y down.
   Vector2 ScreenPosition() const { return position_; }
+  // Notches the mouse wheel turned this frame: positive away from the player (scroll up).
+  float WheelDelta() const { return wheel_; }
 
   // The pointer as fed, captured or not: for the UI dispatch only.
   bool RawHeld() const { return held_; }
@@ -49,6 +51,7 @@ class Input {
   void InjectPointer(Vector2 screenPosition, bool held);
   void InjectPointerMove(Vector2 screenPosition) { pendingPosition_ = screenPosition; }
   void InjectKey(Key key, bool held);
+  void InjectWheel(float notches) { pendingWheel_ += notches; }
   void InjectBackground(bool inBackground);
   void InjectQuit() { quitRequested_ = true; }
 
@@ -69,6 +72,7 @@ class Input {
   bool captured_ = false, pressOwnedByOverlay_ = false;
   bool pendingHeld_ = false, pendingDown_ = false, pendingUp_ = false;
   Vector2 pendingPosition_;
+  float wheel_ = 0.0f, pendingWheel_ = 0.0f;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
   bool inBackground_ = false, wentToBackground_ = false, cameToForeground_ = false;
   bool pendingBackgroundChange_ = false, pendingInBackground_ = false;

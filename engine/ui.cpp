@@ -1,5 +1,7 @@
 #include "engine/ui.h"
 
+#include <algorithm>
+
 #include "engine/draw_list.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -55,9 +57,35 @@ const Graphic* Ui::RaycastAt(World& world, Vector2 screenPosition) {
   return TopmostTarget(screenPosition);
 }
 
+void Ui::StartCoasting(ScrollView& scroll) {
+  if (std::find(coasting_.begin(), coasting_.end(), &scroll) == coasting_.end())
+    coasting_.push_back(&scroll);
+}
+
+void Ui::CoastScrollViews(float seconds) {
+  for (ScrollView* scroll : coasting_)
+    scroll->Coast(seconds);
+  std::erase_if(coasting_, [](const ScrollView* scroll) { return scroll->Velocity() == 0.0f; });
+}
+
+// The wheel turns the scroll view under the pointer, if any.
+void Ui::TurnWheel(World& world, float notches) {
+  const Graphic* hit = RaycastAt(world, world.input.ScreenPosition());
+  for (const Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent()) {
+    if (auto* scroll = t->Object().GetComponent<ScrollView>();
+        scroll && scroll->Enabled() && scroll->Interactable()) {
+      scroll->Wheel(notches);
+      return;
+    }
+  }
+}
+
 void Ui::Dispatch(World& world) {
   // The raw pointer: an overlay that captured it from the game still takes its clicks.
   const Input& input = world.input;
+  // The time of the frame before this one: the dispatch runs ahead of this frame's clock.
+  if (!coasting_.empty()) CoastScrollViews(world.time.RealDelta());
+  if (input.WheelDelta() != 0.0f) TurnWheel(world, input.WheelDelta());
   const bool down = input.RawDown(), up = input.RawUp(), held = input.RawHeld();
   if (!down && !up && !(held && pressed_)) return;
   Vector2 screen = input.ScreenPosition();
@@ -106,6 +134,7 @@ void Ui::Release(Selectable* under, Vector2 canvasPoint) {
 
 void Ui::Forget(const Selectable& selectable) {
   if (pressed_ == &selectable) pressed_ = nullptr;
+  std::erase(coasting_, &selectable);
 }
 
 }  // namespace engine

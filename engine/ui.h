@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 class World;
 class DrawList;
 class Graphic;
+class ScrollView;
 class Selectable;
 class SceneObject;
 
@@ -39,6 +41,8 @@ class Ui {
 
   // Called by a selectable that goes away so a pending press does not dangle.
   void Forget(const Selectable& selectable);
+  // A scroll view let go while moving: it coasts, a little every frame, until it stops.
+  void StartCoasting(ScrollView& scroll);
 
  private:
   const Graphic* TopmostTarget(Vector2 screenPosition) const;
@@ -46,7 +50,11 @@ class Ui {
   void Drag(Vector2 canvasPoint);
   void Release(Selectable* under, Vector2 canvasPoint);
 
+  void CoastScrollViews(float seconds);
+  void TurnWheel(World& world, float notches);
+
   std::unique_ptr<DrawList> canvases_;
+  std::vector<ScrollView*> coasting_;
   Selectable* pressed_ = nullptr;
   Vector2 pressPoint_;
   bool pointerOverUi_ = false;

@@ -1,5 +1,7 @@
 #include "engine/widgets.h"
 
+#include <cmath>
+
 #include "engine/world.h"
 
 namespace engine {
@@ -69,12 +71,41 @@ void ScrollView::SetOffset(float offset) {
 void ScrollView::OnPointerDown(Vector2 canvasPoint) {
   grabY_ = canvasPoint.y;
   grabOffset_ = offset_;
+  lastDragOffset_ = offset_;
+  velocity_ = 0.0f;
 }
 
 void ScrollView::OnPointerDrag(Vector2 canvasPoint) {
   // Dragging up pushes the content up, showing what lies below.
   float scale = GetTransform().Scale().y;
   SetOffset(grabOffset_ + (canvasPoint.y - grabY_) / (scale != 0.0f ? scale : 1.0f));
+  // The speed of the last frames, smoothed, is what the list coasts on when let go.
+  const float seconds = Object().GetWorld().time.RealDelta();
+  if (seconds > 0.0f) {
+    const float frameVelocity = (offset_ - lastDragOffset_) / seconds;
+    velocity_ = velocity_ * 0.2f + frameVelocity * 0.8f;
+  }
+  lastDragOffset_ = offset_;
+}
+
+void ScrollView::OnPointerUp(Vector2 canvasPoint, bool over) {
+  (void)canvasPoint;
+  (void)over;
+  if (velocity_ != 0.0f) Object().GetWorld().ui.StartCoasting(*this);
+}
+
+void ScrollView::Coast(float seconds) {
+  if (velocity_ == 0.0f || IsPressed()) return;
+  const float before = offset_;
+  SetOffset(offset_ + velocity_ * seconds);
+  velocity_ *= std::pow(decelerationRate, seconds);
+  // Still enough to call it stopped, or at an end.
+  if (std::abs(velocity_) < 1.0f || offset_ == before) velocity_ = 0.0f;
+}
+
+void ScrollView::Wheel(float notches) {
+  velocity_ = 0.0f;
+  SetOffset(offset_ - notches * wheelStep);
 }
 
 }  // namespace engine

@@ -148,19 +148,31 @@ class Slider : public Selectable {
 // A vertical list dragged by the pointer. Its object's graphic is the visible window (what lies
 // outside it is neither drawn nor hit); `content` is moved up and down so that no gap opens at
 // the top or the bottom. A drag that starts on a button inside the view becomes a scroll once
-// the pointer has moved further than `dragThreshold` reference pixels.
+// the pointer has moved further than `dragThreshold` reference pixels, and that button does not
+// click. Let go while moving, the list coasts on and slows down (`decelerationRate`: the share
+// of its speed left after a second), stopping at an end; the mouse wheel over the view scrolls
+// it by `wheelStep` a notch. While not interactable it neither drags, coasts nor turns.
 class ScrollView : public Selectable {
  public:
   Transform* content = nullptr;
   float contentHeight = 0.0f;  // reference pixels, the content's top at its local y = 0
   float dragThreshold = 20.0f;
+  float decelerationRate = 0.135f;
+  float wheelStep = 120.0f;
 
   // 1 shows the top of the content, 0 its bottom.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
+  // Scrolls by whole notches of the wheel (positive shows what lies above).
+  void Wheel(float notches);
+  // Reference pixels a second the list is coasting at (0 when still).
+  float Velocity() const { return velocity_; }
+  // One frame of coasting; the UI calls it every frame.
+  void Coast(float seconds);
 
   void OnPointerDown(Vector2 canvasPoint) override;
   void OnPointerDrag(Vector2 canvasPoint) override;
+  void OnPointerUp(Vector2 canvasPoint, bool over) override;
 
  private:
   float ViewHeight() const;
@@ -169,6 +181,8 @@ class ScrollView : public Selectable {
   float offset_ = 0.0f;  // how far the content is pushed up from showing its top
   float grabY_ = 0.0f;
   float grabOffset_ = 0.0f;
+  float velocity_ = 0.0f;  // offset per second
+  float lastDragOffset_ = 0.0f;
 };
 
 }  // namespace engine

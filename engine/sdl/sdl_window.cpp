@@ -115,6 +115,11 @@ void Window::Handle(const SDL_Event& event, Input& input) {
       input.InjectPointer(FromWindow(float(event.button.x), float(event.button.y)),
                           event.type == SDL_MOUSEBUTTONDOWN);
       break;
+    case SDL_MOUSEWHEEL: {
+      const float notches = static_cast<float>(event.wheel.y);
+      input.InjectWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      break;
+    }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.InjectPointerMove(FromWindow(float(event.motion.x), float(event.motion.y)));

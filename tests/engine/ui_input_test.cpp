@@ -276,5 +276,59 @@ TEST_F(UiScrollView, ContentOutsideTheWindowCatchesNothing) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"far item"}));
 }
 
+TEST_F(UiScrollView, AFlungListCoastsSlowsDownAndStopsAtItsEnd) {
+  Press({0, -100});
+  for (float y = -80; y <= 0; y += 20) Press({0, y});  // a quick flick upwards
+  Release({0, 0});
+  const float letGo = ContentY();
+  ASSERT_GT(scroll->Velocity(), 0.0f);
+  world.Step();
+  world.Step();
+  const float afterTwo = ContentY();
+  EXPECT_GT(afterTwo, letGo) << "the list stopped dead when let go";
+  const float speedThen = scroll->Velocity();
+  world.Step();
+  EXPECT_LT(scroll->Velocity(), speedThen) << "the list does not slow down";
+  for (int frame = 0; frame < 600 && scroll->Velocity() != 0.0f; ++frame) world.Step();
+  EXPECT_EQ(scroll->Velocity(), 0.0f);
+  EXPECT_LE(ContentY(), 150.0f + 700.0f) << "coasted past the bottom";
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiScrollView, APressCatchesACoastingList) {
+  Press({0, -100});
+  for (float y = -80; y <= 0; y += 20) Press({0, y});
+  Release({0, 0});
+  Press({0, 0});
+  const float caught = ContentY();
+  world.Step();
+  world.Step();
+  EXPECT_FLOAT_EQ(ContentY(), caught);
+  Release({0, 0});
+}
+
+TEST_F(UiScrollView, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+  world.input.InjectPointerMove(world.camera.CanvasToScreen({0, 0}));
+  world.input.InjectWheel(-2.0f);  // towards the player: further down the list
+  world.Step();
+  EXPECT_FLOAT_EQ(ContentY(), 150.0f + 2 * scroll->wheelStep);
+  world.input.InjectWheel(10.0f);
+  world.Step();
+  EXPECT_FLOAT_EQ(ContentY(), 150.0f) << "scrolled past the top";
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiScrollView, TheWheelElsewhereOrOnALockedListDoesNothing) {
+  world.input.InjectPointerMove(world.camera.CanvasToScreen({700, 0}));
+  world.input.InjectWheel(-2.0f);
+  world.Step();
+  EXPECT_FLOAT_EQ(ContentY(), 150.0f);
+  scroll->SetInteractable(false);
+  world.input.InjectPointerMove(world.camera.CanvasToScreen({0, 0}));
+  world.input.InjectWheel(-2.0f);
+  world.Step();
+  EXPECT_FLOAT_EQ(ContentY(), 150.0f);
+}
+
 }  // namespace
 }  // namespace engine
