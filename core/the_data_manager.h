@@ -46,6 +46,8 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   // The running tutorial's input gate: whether a touch may act now. Without a tutorial every
   // touch may.
   std::function<bool()> isCheckRightInput;
+  // Whether the running tutorial has that part still to come. Without a tutorial, none has.
+  std::function<bool(TheTutorialManagerEnums::TUTORIAL)> isTutorialUnfinished;
   // Loads the Menu scene through the popup manager's fading loader (installed by
   // TheUiManager), which does nothing while a load is under way. Without it a reset loads the
   // scene directly.
@@ -72,6 +74,9 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   // wants another control.
   static bool TutorialAllowsInput() {
     return !Instance || !Instance->isCheckRightInput || Instance->isCheckRightInput();
+  }
+  static bool TutorialUnfinished(TheTutorialManagerEnums::TUTORIAL tutorial) {
+    return Instance && Instance->isTutorialUnfinished && Instance->isTutorialUnfinished(tutorial);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "battle/gameplay_scene.h"
 #include "core/the_data_manager.h"
 #include "engine/world.h"
+#include "menus/armory/main_code_weapon.h"
 #include "menus/main_code_menu.h"
 #include "menus/map/main_code_level_selection.h"
 #include "menus/popups/the_ui_manager.h"
@@ -45,6 +46,7 @@ void RegisterHoldlineScenes(engine::World& world) {
   world.RegisterScene(kMenuScene, BuildMenuScene);
   world.RegisterScene(std::string(ToString(TheUiManager::SCENE::LevelSelection)),
                       BuildLevelSelectionScene);
+  world.RegisterScene(std::string(ToString(TheUiManager::SCENE::Weapon)), BuildWeaponScene);
   RegisterGameplayScene(world);
 }
 

@@ -58,7 +58,7 @@ void BuildUiManager(engine::World& world) {
   auto& manager = root.AddComponent<TheUiManager>();
   manager.m_CanvasOfPopup = &canvas;
   manager.m_BlackCamera = RegisterBlackCamera(world);
-  manager.m_PutOnRewardPopup = &VictoryReward::SetReward;
+  manager.m_PutOnRewardPopup = &VictoryReward::Present;
   auto add = [&](POP_UP popup, engine::SceneObject& object) {
     manager.LIST_POP_UP.push_back({popup, &object});
   };

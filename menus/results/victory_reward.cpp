@@ -41,6 +41,8 @@ void VictoryReward::Update() {
 }
 
 void VictoryReward::OnDisable() {
+  // Closed without being taken (a scene change hides every popup): it no longer holds the queue.
+  bWaitingToBeTaken = false;
   // Hidden, not torn down with the world: the gem counters show what was (or was not) taken.
   if (!Object().ActiveSelf()) TheEventManager::PostEvent_OnUpdatedBoard();
 }
@@ -54,7 +56,25 @@ void VictoryReward::SetReward(RewardData* reward) {
   Instance->Show(*reward);
 }
 
+void VictoryReward::Present(RewardData* reward) {
+  if (!reward || !Instance) return;
+  if (Instance->bWaitingToBeTaken) {
+    Instance->LIST_WAITING.push_back(reward);
+    return;
+  }
+  Instance->Show(*reward);
+}
+
+void VictoryReward::ShowNextWaiting() {
+  if (LIST_WAITING.empty()) return;
+  RewardData* next = LIST_WAITING.front();
+  LIST_WAITING.erase(LIST_WAITING.begin());
+  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManagerEnums::POP_UP::reward);
+  Show(*next);
+}
+
 void VictoryReward::Show(RewardData& reward) {
+  bWaitingToBeTaken = true;
   TheEventManager::PostEvent_OnGetReward(reward.eReward);
   bX2Gem = false;
   reward_services::PlaySound(SOUND::ui_wood_board);
@@ -101,8 +121,10 @@ void VictoryReward::Receive() {
       });
     }
   }
+  bWaitingToBeTaken = false;
   reward_services::PlaySound(SOUND::ui_click_next);
   if (TheUiManager::Instance) TheUiManager::Instance->HidePopup(TheUiManagerEnums::POP_UP::reward);
+  ShowNextWaiting();
 }
 
 void VictoryReward::WatchX2Video() {

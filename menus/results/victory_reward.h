@@ -5,6 +5,8 @@
 // reward on it with SetReward. Victory gems may be doubled by a rewarded video. Closing the popup
 // refreshes every gem counter.
 
+#include <vector>
+
 #include "core/definitions.h"
 #include "engine/behaviour.h"
 #include "engine/run_instance.h"
@@ -33,6 +35,8 @@ class VictoryReward : public engine::Behaviour {
   engine::Vector3 vEuler;
   bool bX2Gem = false;
   RewardData* REWARD = nullptr;
+  // Rewards waiting for the one on show to be taken, oldest first.
+  std::vector<RewardData*> LIST_WAITING;
   // The defence left when the victory gems were offered; their amount depends on it.
   float fDefenseLeftFraction = 0.0f;
 
@@ -44,6 +48,9 @@ class VictoryReward : public engine::Behaviour {
 
   // Puts a reward on the popup (nothing for none, or before the popup was first shown).
   static void SetReward(RewardData* reward);
+  // Presents a reward that came by itself (an unlock): it shows at once, or after the reward on
+  // show has been taken, so that several at once are shown one after another.
+  static void Present(RewardData* reward);
   // The doubling video was watched: the victory gems on show count twice.
   static void GetX2Gem();
 
@@ -56,6 +63,8 @@ class VictoryReward : public engine::Behaviour {
   void Receive();
   void WatchX2Video();
   void Show(RewardData& reward);
+  void ShowNextWaiting();
+  bool bWaitingToBeTaken = false;
   void ShowX2Button(bool shown);
   int VictoryGems() const;
 };

@@ -278,7 +278,8 @@ TEST_F(UiScrollView, ContentOutsideTheWindowCatchesNothing) {
 
 TEST_F(UiScrollView, AFlungListCoastsSlowsDownAndStopsAtItsEnd) {
   Press({0, -100});
-  for (float y = -80; y <= 0; y += 20) Press({0, y});  // a quick flick upwards
+  for (float y = -80; y <= 0; y += 20)
+    Press({0, y});  // a quick flick upwards
   Release({0, 0});
   const float letGo = ContentY();
   ASSERT_GT(scroll->Velocity(), 0.0f);
@@ -289,7 +290,8 @@ TEST_F(UiScrollView, AFlungListCoastsSlowsDownAndStopsAtItsEnd) {
   const float speedThen = scroll->Velocity();
   world.Step();
   EXPECT_LT(scroll->Velocity(), speedThen) << "the list does not slow down";
-  for (int frame = 0; frame < 600 && scroll->Velocity() != 0.0f; ++frame) world.Step();
+  for (int frame = 0; frame < 600 && scroll->Velocity() != 0.0f; ++frame)
+    world.Step();
   EXPECT_EQ(scroll->Velocity(), 0.0f);
   EXPECT_LE(ContentY(), 150.0f + 700.0f) << "coasted past the bottom";
   EXPECT_TRUE(clicks.empty());
@@ -297,7 +299,8 @@ TEST_F(UiScrollView, AFlungListCoastsSlowsDownAndStopsAtItsEnd) {
 
 TEST_F(UiScrollView, APressCatchesACoastingList) {
   Press({0, -100});
-  for (float y = -80; y <= 0; y += 20) Press({0, y});
+  for (float y = -80; y <= 0; y += 20)
+    Press({0, y});
   Release({0, 0});
   Press({0, 0});
   const float caught = ContentY();
