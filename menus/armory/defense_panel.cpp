@@ -58,8 +58,8 @@ void TrackDefense::OnEnable() {
 }
 
 void TrackDefense::OnDisable() {
-  TheEventManager::OnAddToEquipedDefenseList
-      .Unsubscribe<&TrackDefense::HandleAddToEquipedDefense>(this);
+  TheEventManager::OnAddToEquipedDefenseList.Unsubscribe<&TrackDefense::HandleAddToEquipedDefense>(
+      this);
   TheEventManager::OnRemoveToEquipedDefenseList
       .Unsubscribe<&TrackDefense::HandleRemoveToEquipedDefense>(this);
 }

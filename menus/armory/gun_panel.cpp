@@ -66,8 +66,8 @@ void TrackWeapon::OnEnable() {
 }
 
 void TrackWeapon::OnDisable() {
-  TheEventManager::OnAddToEquipedWeaponList
-      .Unsubscribe<&TrackWeapon::HandleAddToEquipedWeaponList>(this);
+  TheEventManager::OnAddToEquipedWeaponList.Unsubscribe<&TrackWeapon::HandleAddToEquipedWeaponList>(
+      this);
   TheEventManager::OnRemoveFromEquipedWeaponList
       .Unsubscribe<&TrackWeapon::HandleRemoveFromListEquipedList>(this);
 }
@@ -233,14 +233,13 @@ void MainPanelWeapon::ShowTrack(TrackWeapon* track) {
   imaBarOfDamage_NextLevel->fillAmount =
       state.eLevel == kTopItemLevel
           ? 0.0f
-          : std::clamp(static_cast<float>(gun.GetDamage(NextLevel(state.eLevel))) /
-                           kDamageOfFullBar,
-                       0.0f, 1.0f);
+          : std::clamp(
+                static_cast<float>(gun.GetDamage(NextLevel(state.eLevel))) / kDamageOfFullBar, 0.0f,
+                1.0f);
   imaBarOfFireRate->fillAmount =
       std::clamp((1.0f / gun.fTimeloadOrBullet) / kFireRateOfFullBar, 0.0f, 1.0f);
-  imaLevelOfWeapon->sprite =
-      MainCode_Weapon::Instance->LIST_STAR_SPRITE_FOR_WEAPON_LEVEL.at(
-          static_cast<std::size_t>(state.eLevel));
+  imaLevelOfWeapon->sprite = MainCode_Weapon::Instance->LIST_STAR_SPRITE_FOR_WEAPON_LEVEL.at(
+      static_cast<std::size_t>(state.eLevel));
 
   txtPriceToUpgrade->text = std::to_string(gun.GetPriceToUpgrade(state.eLevel));
   txtPriceToBuyAmmo->text = std::to_string(gun.iPriceToBuyAmmo);

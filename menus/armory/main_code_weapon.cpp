@@ -54,7 +54,8 @@ void MainCode_Weapon::OnDestroy() {
 }
 
 void MainCode_Weapon::Init_PanelManager() {
-  for (PanelManager& tab : LIST_PANEL_MANAGER) tab.Init(*this);
+  for (PanelManager& tab : LIST_PANEL_MANAGER)
+    tab.Init(*this);
   LIST_PANEL_MANAGER.front().ButtonThis(*this);
   if (TheDataManager::TutorialUnfinished(TheTutorialManagerEnums::TUTORIAL::weapon)) {
     for (std::size_t i = 1; i < LIST_PANEL_MANAGER.size(); ++i)
@@ -65,7 +66,8 @@ void MainCode_Weapon::Init_PanelManager() {
 void MainCode_Weapon::SetupEquipList() {
   // A copy: equipping a gun again appends to the list being read.
   const std::vector<GunData*> equipped = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
-  for (GunData* gun : equipped) m_mainEquitpedWeapon.AddEquipedWeapon(gun);
+  for (GunData* gun : equipped)
+    m_mainEquitpedWeapon.AddEquipedWeapon(gun);
   for (DefenseData& defense : TheWeaponManager::Instance->LIST_DEFENSE)
     if (defense.DATA().bEquiped) m_mainEquitpedDefense.AddEquipedDefense(&defense);
 }

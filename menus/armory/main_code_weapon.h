@@ -22,8 +22,8 @@ class MainCode_Weapon : public engine::Behaviour, public MainCode_WeaponEnums {
  public:
   // How far an unselected tab stands raised (the rules' 0.15 world units, in canvas pixels).
   static constexpr float kRaisedTab = 0.15f * 108.0f;
-  static constexpr engine::Color kUnselectedTab{160.0f / 255.0f, 160.0f / 255.0f,
-                                                160.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kUnselectedTab{160.0f / 255.0f, 160.0f / 255.0f, 160.0f / 255.0f,
+                                                1.0f};
 
   class PanelManager {
    public:

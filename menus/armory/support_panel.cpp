@@ -50,8 +50,8 @@ MainPanelSupport& Panel() {
 void TrackSupport::Awake() {
   buThis = Object().GetComponent<engine::Button>();
   buThis->AddListener([this] { ButtonThis(); });
-  SUPPORT_DATA = TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(eSupport)
-                                            : nullptr;
+  SUPPORT_DATA =
+      TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(eSupport) : nullptr;
   if (SUPPORT_DATA) txtName->text = SUPPORT_DATA->strName;
   ShowInfo();
   if (eSupport == TheEnumManager::SUPPORT::big_bomb && MainCode_Weapon::Instance)

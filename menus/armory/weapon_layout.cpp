@@ -117,17 +117,16 @@ engine::SceneObject& BuildTrackWeapon(engine::World& world, engine::SceneObject*
   track.buThis->targetGraphic = &row;
   track.imaIcon = &AddImage(world, row.Object(), "Icon", "", kRowIconPosition, kRowIconSize);
   track.imaIcon->raycastTarget = false;
-  track.imaLock =
-      &AddImage(world, row.Object(), "Lock", "sprites/icons/icon_lock", kRowLockPosition,
-                kRowLockSize);
+  track.imaLock = &AddImage(world, row.Object(), "Lock", "sprites/icons/icon_lock",
+                            kRowLockPosition, kRowLockSize);
   track.imaLock->raycastTarget = false;
   track.txtName =
       &AddLabel(world, row.Object(), "Name", "", kRowNamePosition, kRowNameSize, kRowNameFontSize);
   track.sprButtonGray = engine::Sprite("sprites/ui/button_grey");
   track.sprButtonEquiped = engine::Sprite("sprites/ui/button_green");
-  track.buEquip = &AddButton(world, row.Object(),
-                             {"Equip", "sprites/ui/button_grey", kRowEquipPosition, kRowEquipSize,
-                              "EQUIP"});
+  track.buEquip =
+      &AddButton(world, row.Object(),
+                 {"Equip", "sprites/ui/button_grey", kRowEquipPosition, kRowEquipSize, "EQUIP"});
   row.Object().SetActive(false);
   return row.Object();
 }
@@ -147,9 +146,9 @@ engine::SceneObject& BuildTrackDefense(engine::World& world, engine::SceneObject
       &AddLabel(world, row.Object(), "Name", "", kRowNamePosition, kRowNameSize, kRowNameFontSize);
   track.sprButtonGray = engine::Sprite("sprites/ui/button_grey");
   track.sprButtonEquiped = engine::Sprite("sprites/ui/button_green");
-  track.buEquip = &AddButton(world, row.Object(),
-                             {"Equip", "sprites/ui/button_grey", kRowEquipPosition, kRowEquipSize,
-                              "EQUIP"});
+  track.buEquip =
+      &AddButton(world, row.Object(),
+                 {"Equip", "sprites/ui/button_grey", kRowEquipPosition, kRowEquipSize, "EQUIP"});
   row.Object().SetActive(false);
   return row.Object();
 }
@@ -179,8 +178,7 @@ struct Bar {
 Bar AddBar(engine::World& world, engine::SceneObject& parent, const char* label, int index,
            bool withNext) {
   const float y = kFirstBarY - kBarSpacing * static_cast<float>(index);
-  AddLabel(world, parent, "BarLabel", label, {kDetailX, y + 40.0f, 0.0f}, kLineSize,
-           kLineFontSize);
+  AddLabel(world, parent, "BarLabel", label, {kDetailX, y + 40.0f, 0.0f}, kLineSize, kLineFontSize);
   engine::Image& frame = AddImage(world, parent, "Bar", "sprites/ui/hud_defence_bar_frame",
                                   {kDetailX, y, 0.0f}, kBarFrameSize);
   Bar bar;
@@ -232,11 +230,11 @@ void BuildGunTab(engine::World& world, engine::SceneObject& panel, MainCode_Weap
   guns.txtAmmo = &AddLabel(world, tab, "Ammo", "", kAmmoPosition + Vector3{60.0f, 0.0f, 0.0f},
                            {140.0f, 50.0f}, kLineFontSize);
 
-  guns.buUpgrade = &AddAction(world, tab, "Upgrade", "sprites/ui/button_orange", kDetailX - 150.0f,
-                              "UPGRADE");
+  guns.buUpgrade =
+      &AddAction(world, tab, "Upgrade", "sprites/ui/button_orange", kDetailX - 150.0f, "UPGRADE");
   guns.txtPriceToUpgrade = &AddPrice(world, *guns.buUpgrade);
-  guns.buBuyAmmo = &AddAction(world, tab, "BuyAmmo", "sprites/ui/button_green", kDetailX + 150.0f,
-                              "BUY AMMO");
+  guns.buBuyAmmo =
+      &AddAction(world, tab, "BuyAmmo", "sprites/ui/button_green", kDetailX + 150.0f, "BUY AMMO");
   guns.txtPriceToBuyAmmo = &AddPrice(world, *guns.buBuyAmmo);
   guns.buUnlockNow =
       &AddAction(world, tab, "UnlockNow", "sprites/ui/button_green", kDetailX, "UNLOCK NOW");
@@ -266,8 +264,8 @@ void BuildDefenseTab(engine::World& world, engine::SceneObject& panel, MainCode_
   const Bar points = AddBar(world, tab, "DEFENCE (PALE: NEXT LEVEL)", 0, true);
   defenses.imaBarOfDefense = points.now;
   defenses.imaBarOfDefenseNextLevel = points.next;
-  defenses.buUpgrade = &AddAction(world, tab, "Upgrade", "sprites/ui/button_orange",
-                                  kDetailX - 150.0f, "UPGRADE");
+  defenses.buUpgrade =
+      &AddAction(world, tab, "Upgrade", "sprites/ui/button_orange", kDetailX - 150.0f, "UPGRADE");
   defenses.txtPriceToUpgrade = &AddPrice(world, *defenses.buUpgrade);
   defenses.buUnlockNow = &AddAction(world, tab, "UnlockNow", "sprites/ui/button_green",
                                     kDetailX + 150.0f, "UNLOCK NOW");
@@ -309,8 +307,7 @@ void BuildSupportTab(engine::World& world, engine::SceneObject& panel, MainCode_
   supports.txtValue = &AddLabel(world, tab, "Value", "", kBadgePosition, {200.0f, 90.0f}, 64.0f);
   supports.txtContent = &AddLabel(world, tab, "Content", "", {kDetailX, -40.0f, 0.0f},
                                   {640.0f, 180.0f}, kLineFontSize);
-  supports.buBuy =
-      &AddAction(world, tab, "Buy", "sprites/ui/button_green", kDetailX, "BUY");
+  supports.buBuy = &AddAction(world, tab, "Buy", "sprites/ui/button_green", kDetailX, "BUY");
   supports.txtPriceToBuy = &AddPrice(world, *supports.buBuy);
   // Supports have no levels: the upgrade action is not offered.
   supports.buUpgrade =
@@ -326,8 +323,8 @@ void BuildEquipBars(engine::World& world, engine::SceneObject& canvas, MainCode_
     const Vector3 at{kEquipX + (i % 2 == 0 ? -0.5f : 0.5f) * kGunSlotSpacing,
                      kGunSlotsTopY - kGunSlotSpacing * static_cast<float>(i / 2), 0.0f};
     SubWeapon slot;
-    slot._button = &AddButton(world, canvas, {"SubWeapon", "sprites/ui/hud_gun_slot", at,
-                                              kGunSlotSize});
+    slot._button =
+        &AddButton(world, canvas, {"SubWeapon", "sprites/ui/hud_gun_slot", at, kGunSlotSize});
     AddImage(world, slot._button->Object(), "Icon", "", {0.0f, 8.0f, 0.0f}, kSlotIconBox).color =
         kInvisible;
     AddImage(world, slot._button->Object(), "Close", "sprites/ui/button_round_close",
@@ -344,7 +341,8 @@ void BuildEquipBars(engine::World& world, engine::SceneObject& canvas, MainCode_
     SubDefense slot;
     slot._button = &AddButton(
         world, canvas,
-        {"SubDefense", "sprites/ui/hud_support_slot",
+        {"SubDefense",
+         "sprites/ui/hud_support_slot",
          {kEquipX + kDefenseSlotSpacing * static_cast<float>(i - 1), kDefenseSlotsY, 0.0f},
          kDefenseSlotSize});
     AddImage(world, slot._button->Object(), "Icon", "", {}, {1.0f, 1.0f}).color = kInvisible;
@@ -361,11 +359,17 @@ void BuildTabs(engine::World& world, engine::SceneObject& canvas, MainCode_Weapo
   const char* const names[] = {"GUNS", "WALLS", "SUPPORTS"};
   for (int i = 0; i < 3; ++i) {
     MainCode_Weapon::PanelManager tab;
-    tab.buPanel = &AddButton(
-        world, canvas,
-        {"Tab", "sprites/ui/tab_on", {kFirstTabX + kTabSpacing * static_cast<float>(i), kTabsY, 0.0f},
-         kTabSize, names[i]});
-    tab.buPanel->Object().GetTransform().Find("Label")->Object().GetComponent<engine::Text>()
+    tab.buPanel = &AddButton(world, canvas,
+                             {"Tab",
+                              "sprites/ui/tab_on",
+                              {kFirstTabX + kTabSpacing * static_cast<float>(i), kTabsY, 0.0f},
+                              kTabSize,
+                              names[i]});
+    tab.buPanel->Object()
+        .GetTransform()
+        .Find("Label")
+        ->Object()
+        .GetComponent<engine::Text>()
         ->fontSize = kTabFontSize;
     screen.LIST_PANEL_MANAGER.push_back(tab);
   }
@@ -382,7 +386,7 @@ void BuildWeaponScene(engine::World& world) {
   auto& screen = world.CreateObject("MainCode_Weapon").AddComponent<MainCode_Weapon>();
   for (int level = 1; level <= kItemLevelCount; ++level)
     screen.LIST_STAR_SPRITE_FOR_WEAPON_LEVEL.emplace_back("sprites/armory/level_" +
-                                                           std::to_string(level));
+                                                          std::to_string(level));
   screen.buBack = &AddButton(world, canvas,
                              {"Back", "sprites/ui/button_round_back", kBackPosition, kRoundSize});
   engine::Image& title =

@@ -78,9 +78,7 @@ class ArmoryTest : public ::testing::Test {
     act();
     return harness.PlayedSounds();
   }
-  bool NoGemNote() {
-    return ui().isShowing(POP_UP::note) && Note::NOTE_CONTENT == "no_gem";
-  }
+  bool NoGemNote() { return ui().isShowing(POP_UP::note) && Note::NOTE_CONTENT == "no_gem"; }
 
   Harness harness;
 };

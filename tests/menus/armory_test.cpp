@@ -128,7 +128,8 @@ TEST_F(GunTabTest, TooFewGemsToUnlockOpensTheNoteWhoseDoneOpensTheShop) {
 }
 
 TEST_F(GunTabTest, TheBarTakesGunsUpToItsSlotsAndKeepsTheDefaultGun) {
-  for (GunData& gun : catalogue().LIST_WEAPON) gun.DATA().bUnlocked = true;
+  for (GunData& gun : catalogue().LIST_WEAPON)
+    gun.DATA().bUnlocked = true;
   OpenArmory();
   auto& bar = armory().m_mainEquitpedWeapon;
   ASSERT_EQ(bar.LIST_BUTTON_WEAPON_EQUITPED.size(), 4u);
@@ -167,7 +168,8 @@ TEST_F(ArmoryTest, GunsUnlockedByProgressArePresentedOneAfterAnother) {
       due.push_back(gun.DATA().eWeapon);
   ASSERT_GE(due.size(), 2u) << "the test needs two guns unlocking at once";
   OpenArmory();
-  for (WEAPON weapon : due) EXPECT_TRUE(Gun(weapon).bUNLOCKED()) << ToString(weapon);
+  for (WEAPON weapon : due)
+    EXPECT_TRUE(Gun(weapon).bUNLOCKED()) << ToString(weapon);
   // The guns, then any defence the same progress unlocked: each shown once, none lost.
   std::vector<std::string> shown;
   for (int i = 0; i < 20 && ui().isShowing(POP_UP::reward); ++i) {
@@ -176,7 +178,8 @@ TEST_F(ArmoryTest, GunsUnlockedByProgressArePresentedOneAfterAnother) {
   }
   EXPECT_FALSE(ui().isShowing(POP_UP::reward));
   EXPECT_GE(shown.size(), due.size());
-  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]);
+  for (std::size_t i = 1; i < shown.size(); ++i)
+    EXPECT_NE(shown[i], shown[i - 1]);
 }
 
 TEST_F(ArmoryTest, DefencesUnlockUpgradeAndLeaveTheirSlotButTheDefaultStays) {

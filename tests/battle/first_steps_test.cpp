@@ -1,0 +1,181 @@
+// A new player's first steps through the real game, tapping what a player taps: the title, the
+// map, level 1 on Easy, the armory with the starting shotgun, a battle won, back on the map with
+// level 2 open and more gems, the gun unlocked by that win presented, bought ammunition and a
+// grenade, and the next battle fought with exactly that gear.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/arms/button_choose_weapon.h"
+#include "battle/arms/soldier.h"
+#include "battle/enemies/the_zombie_manager.h"
+#include "battle/enemies/zombie.h"
+#include "battle/main_code_gameplay.h"
+#include "battle/scene/start_level.h"
+#include "battle/scene/the_level.h"
+#include "core/the_data_manager.h"
+#include "core/the_event_manager.h"
+#include "core/the_weapon_manager.h"
+#include "game/holdline_game.h"
+#include "gameplay_fixture.h"
+#include "menus/armory/main_code_weapon.h"
+#include "menus/main_code_menu.h"
+#include "menus/map/button_level.h"
+#include "menus/map/main_code_level_selection.h"
+#include "menus/popups/the_ui_manager.h"
+#include "menus/results/victory.h"
+#include "menus/results/victory_reward.h"
+#include "services/the_ads_manager.h"
+#include "support/harness.h"
+
+namespace holdline_test {
+namespace {
+
+using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
+using POP_UP = TheUiManagerEnums::POP_UP;
+using WEAPON = TheEnumManager::WEAPON;
+using SUPPORT = TheEnumManager::SUPPORT;
+
+class FirstStepsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearBattleEvents();
+    harness = std::make_unique<Harness>();
+    StartHoldline(World());
+    harness->StepFrames(2);
+    // No advert gets in the way of the taps.
+    TheAdsManager::Instance->m_NetA = nullptr;
+    TheAdsManager::Instance->m_NetB = nullptr;
+    TheDataManager::Instance->THE_DATA_PLAYER.iCheckInDay = 99;  // today's check-in is taken
+    TheDataManager::Instance->THE_DATA_PLAYER.iCheckInMonth = 99;
+    TheDataManager::Instance->THE_DATA_PLAYER.iCheckInYear = 9999;
+  }
+  void TearDown() override {
+    harness.reset();
+    ClearBattleEvents();
+  }
+
+  engine::World& World() { return harness->World(); }
+  ThePlayerData& Player() { return TheDataManager::Instance->THE_DATA_PLAYER; }
+  bool Showing(POP_UP popup) { return TheUiManager::Instance->isShowing(popup); }
+  template <class Popup>
+  Popup& PopupOf(POP_UP popup) {
+    return *TheUiManager::Instance->PopupObject(popup).GetComponent<Popup>();
+  }
+
+  void Tap(const engine::Button& button) {
+    harness->TapButton(button);
+    harness->StepFrames(2);
+  }
+  template <class Controller>
+  void WaitFor() {
+    ASSERT_TRUE(harness->StepUntil([] { return Controller::Instance != nullptr; }, 5.0f));
+    harness->StepSeconds(1.0f);
+  }
+  ButtonLevel& MapButton(int i) {
+    return *MainCode_LevelSelection::Instance->GROUP_LEVEL_BUTTONS->GetChild(i)
+                .Object()
+                .GetComponent<ButtonLevel>();
+  }
+  MainCode_Weapon& Armory() { return *MainCode_Weapon::Instance; }
+  TrackWeapon& GunEntry(WEAPON weapon) {
+    for (TrackWeapon* track : Armory().m_MainPanelWeapon.LIST_TRACK)
+      if (track->GUN_DATA->DATA().eWeapon == weapon) return *track;
+    throw std::logic_error("no such gun");
+  }
+
+  void PlayFromTheTitle() {
+    auto* menu = World().Find("MainCode_Menu")->GetComponent<MainCode_Menu>();
+    harness->StepSeconds(menu->fTimeToloading + 0.1f);
+    Tap(*menu->buPlay);
+    WaitFor<MainCode_LevelSelection>();
+  }
+
+  // From the map: level `level` on Easy → the armory.
+  void GoToTheArmoryFor(int level) {
+    Tap(*MapButton(level).buButtonLevel);
+    Tap(*MainCode_LevelSelection::Instance->m_DifficuftPopup.buEasy);
+    Tap(*MainCode_LevelSelection::Instance->m_DifficuftPopup.buStart);
+    WaitFor<MainCode_Weapon>();
+  }
+
+  void StartTheBattle() {
+    Tap(*Armory().buStart);
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
+  }
+
+  void ShootStartTarget() {
+    StartLevel* target =
+        TheLevel::Instance->GetTransform().Find("StartLevel")->Object().GetComponent<StartLevel>();
+    const engine::Vector3 at = target->GetTransform().Position();
+    TheEventManager::PostEvent_OnBulletCompleted(WEAPON::shotgun, {at.x, at.y}, 0.3f, 5);
+  }
+
+  void WinTheBattle() {
+    ShootStartTarget();
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+          for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
+            for (Zombie* zombie : pool.LIST)
+              if (zombie->ALIVE && zombie->Object().ActiveInHierarchy()) {
+                const engine::Vector3 at = zombie->_tranOfCenter->Position();
+                TheEventManager::PostEvent_OnBulletCompleted(WEAPON::shotgun, {at.x, at.y}, 0.3f,
+                                                             100000);
+              }
+          return MainCode_Gameplay::Instance->eGameStatus == GAME_STATUS::victory;
+        },
+        300.0f));
+    ASSERT_TRUE(harness->StepUntil([&] { return Showing(POP_UP::reward); }, 10.0f));
+    Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
+    Tap(*PopupOf<Victory>(POP_UP::victory).buContinue);
+    WaitFor<MainCode_LevelSelection>();
+  }
+
+  std::unique_ptr<Harness> harness;
+};
+
+TEST_F(FirstStepsTest, FromTheTitleThroughTheArmoryAndAWonBattleToBetterGear) {
+  PlayFromTheTitle();
+  GoToTheArmoryFor(0);
+  auto& bar = Armory().m_mainEquitpedWeapon.LIST_BUTTON_WEAPON_EQUITPED;
+  ASSERT_NE(bar[0]._gundata, nullptr);
+  EXPECT_EQ(bar[0]._gundata->DATA().eWeapon, WEAPON::shotgun);
+  const int gemsBefore = Player().iGem;
+
+  StartTheBattle();
+  WinTheBattle();
+  EXPECT_TRUE(MapButton(1).Unlock) << "level 2 did not open";
+  EXPECT_GT(Player().iGem, gemsBefore);
+
+  GoToTheArmoryFor(1);
+  ASSERT_TRUE(Showing(POP_UP::reward)) << "the gun the win unlocked is not presented";
+  Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
+  EXPECT_TRUE(TheWeaponManager::Instance->GetWeapon(WEAPON::fn_p90)->bUNLOCKED());
+  Tap(*GunEntry(WEAPON::fn_p90).buEquip);
+  Tap(*Armory().LIST_PANEL_MANAGER[2].buPanel);
+  Tap(*Armory().m_MainPanelSupport.buBuy);  // the grenade is on show first
+  const int grenades = TheWeaponManager::Instance->GetSupport(SUPPORT::grenade)->DATA().iCurrentValue;
+
+  StartTheBattle();
+  harness->StepSeconds(1.0f);
+  // The soldier carries the guns in equip order, and the HUD offers them.
+  const auto& carried = Soldier::Instance->WEAPON_MANAGER.LIST_WEAPON;
+  ASSERT_EQ(carried.size(), 2u);
+  EXPECT_EQ(carried[0].GUN_DATA->DATA().eWeapon, WEAPON::shotgun);
+  EXPECT_EQ(carried[1].GUN_DATA->DATA().eWeapon, WEAPON::fn_p90);
+  bool p90OnTheHud = false;
+  engine::Transform& panel = MainCode_Gameplay::Instance->PANEL_WEAPON->GetTransform();
+  for (int i = 0; i < panel.ChildCount(); ++i) {
+    auto* button = panel.GetChild(i).Object().GetComponent<ButtonChooseWeapon>();
+    p90OnTheHud |= button && button->GUN_DATA && button->Object().ActiveInHierarchy() &&
+                   button->GUN_DATA->DATA().eWeapon == WEAPON::fn_p90;
+  }
+  EXPECT_TRUE(p90OnTheHud);
+  EXPECT_EQ(TheWeaponManager::Instance->GetSupport(SUPPORT::grenade)->DATA().iCurrentValue,
+            grenades);
+}
+
+}  // namespace
+}  // namespace holdline_test
