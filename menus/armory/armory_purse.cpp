@@ -46,4 +46,14 @@ void SetLit(engine::Button& button, bool lit) {
   ImageOf(button).color = lit ? engine::Color::White() : kGrey;
 }
 
+void SetChildColor(engine::Button& button, const char* child, engine::Color color) {
+  engine::Transform* part = button.Object().GetTransform().Find(child);
+  if (auto* image = part ? part->Object().GetComponent<engine::Image>() : nullptr)
+    image->color = color;
+}
+
+TheEnumManager::ITEM_LEVEL NextLevel(TheEnumManager::ITEM_LEVEL level) {
+  return static_cast<TheEnumManager::ITEM_LEVEL>(static_cast<int>(level) + 1);
+}
+
 }  // namespace armory

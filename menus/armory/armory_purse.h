@@ -4,6 +4,7 @@
 // message box with "no_gem" and pays nothing), the tutorial's gate, and a button's label.
 
 #include <string>
+#include <vector>
 
 #include "core/the_player_data.h"
 #include "engine/widgets.h"
@@ -22,5 +23,17 @@ void SetLabel(engine::Button& button, const std::string& text);
 engine::Image& ImageOf(engine::Button& button);
 // White, or the grey of an action that does not apply now.
 void SetLit(engine::Button& button, bool lit);
+// The colour of a child image of a button ("Icon", "Close"), if it has one.
+void SetChildColor(engine::Button& button, const char* child, engine::Color color);
+// The entry on show is white, the others grey.
+template <class Track>
+void Highlight(const std::vector<Track*>& entries, const Track* shown) {
+  for (Track* entry : entries)
+    SetLit(*entry->buThis, entry == shown);
+}
+// The level after `level`.
+TheEnumManager::ITEM_LEVEL NextLevel(TheEnumManager::ITEM_LEVEL level);
+
+inline constexpr engine::Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
 
 }  // namespace armory

@@ -19,21 +19,8 @@ using SOUND = TheSoundManagerEnums::SOUND;
 using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
 using popup_actions::Play;
 
-const engine::Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
-const engine::Color kShownGrey{0.5f, 0.5f, 0.5f, 1.0f};
-
 MainPanelDefense& Panel() {
   return MainCode_Weapon::Instance->m_MainPanelDefense;
-}
-
-ITEM_LEVEL NextLevel(ITEM_LEVEL level) {
-  return static_cast<ITEM_LEVEL>(static_cast<int>(level) + 1);
-}
-
-void SetChildColor(engine::Button& button, const char* name, engine::Color color) {
-  engine::Transform* child = button.Object().GetTransform().Find(name);
-  if (auto* image = child ? child->Object().GetComponent<engine::Image>() : nullptr)
-    image->color = color;
 }
 
 float BarFill(int points) {
@@ -146,11 +133,11 @@ void MainEquipedDefense::AddEquipedDefense(DefenseData* defense) {
 void SubDefense::Init(DefenseData* defense) {
   _data = defense;
   if (!defense) {
-    SetChildColor(*_button, "Close", kInvisible);
+    armory::SetChildColor(*_button, "Close", armory::kInvisible);
   } else {
     armory::ImageOf(*_button).sprite = engine::Sprite(defense->sprIcon);
-    SetChildColor(*_button, "Close", engine::Color::White());
-    if (defense->DATA().bDefault) SetChildColor(*_button, "Close", kInvisible);
+    armory::SetChildColor(*_button, "Close", engine::Color::White());
+    if (defense->DATA().bDefault) armory::SetChildColor(*_button, "Close", armory::kInvisible);
   }
   _button->RemoveAllListeners();
   _button->AddListener([this] { Remove(); });
@@ -165,8 +152,8 @@ void SubDefense::Remove() {
   DefenseData* defense = _data;
   TheEventManager::Defense_OnRemoveToEquipedDefenseList(defense);
   _data = nullptr;
-  SetChildColor(*_button, "Icon", kInvisible);
-  SetChildColor(*_button, "Close", kInvisible);
+  armory::SetChildColor(*_button, "Icon", armory::kInvisible);
+  armory::SetChildColor(*_button, "Close", armory::kInvisible);
   Play(SOUND::ui_cannot);
 }
 
@@ -194,8 +181,7 @@ void MainPanelDefense::ShowTrack(TrackDefense* track) {
   buUnlockNow->RemoveAllListeners();
   buUnlockNow->AddListener([this] { UnlockNow(); });
   if (!track) return;
-  for (TrackDefense* entry : LIST_TRACK)
-    armory::ImageOf(*entry->buThis).color = entry == track ? engine::Color::White() : kShownGrey;
+  armory::Highlight(LIST_TRACK, track);
   CURRENT_TRACK = track;
 
   const DefenseData& defense = *track->DEFENSE_DATA;
@@ -211,7 +197,8 @@ void MainPanelDefense::ShowTrack(TrackDefense* track) {
   imaWeaponIcon->sprite = engine::Sprite(defense.sprIcon);
   imaBarOfDefense->fillAmount = BarFill(defense.GetDefense(state.eLevel));
   imaBarOfDefenseNextLevel->fillAmount =
-      state.eLevel == kTopItemLevel ? 0.0f : BarFill(defense.GetDefense(NextLevel(state.eLevel)));
+      state.eLevel == kTopItemLevel ? 0.0f
+                                    : BarFill(defense.GetDefense(armory::NextLevel(state.eLevel)));
   imaLevelOfDefense->sprite = MainCode_Weapon::Instance->LIST_STAR_SPRITE_FOR_WEAPON_LEVEL.at(
       static_cast<std::size_t>(state.eLevel));
   txtPriceToUpgrade->text = std::to_string(defense.GetPriceToUpgrade(state.eLevel));
@@ -243,7 +230,7 @@ void MainPanelDefense::Upgrade() {
     return;
   }
   if (armory::Pay(defense.GetPriceToUpgrade(state.eLevel))) {
-    state.eLevel = NextLevel(state.eLevel);
+    state.eLevel = armory::NextLevel(state.eLevel);
     if (DeData* saved = armory::Player().GetDefense(state.eDefense); saved && saved != &state)
       saved->eLevel = state.eLevel;
     ShowTrack(CURRENT_TRACK);

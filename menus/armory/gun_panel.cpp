@@ -18,28 +18,12 @@ using SOUND = TheSoundManagerEnums::SOUND;
 using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
 using popup_actions::Play;
 
-const engine::Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
-const engine::Color kShownGrey{0.5f, 0.5f, 0.5f, 1.0f};
-
 MainPanelWeapon& Panel() {
   return MainCode_Weapon::Instance->m_MainPanelWeapon;
 }
 
 MainEquipedWeapon& EquipBar() {
   return MainCode_Weapon::Instance->m_mainEquitpedWeapon;
-}
-
-ITEM_LEVEL NextLevel(ITEM_LEVEL level) {
-  return static_cast<ITEM_LEVEL>(static_cast<int>(level) + 1);
-}
-
-engine::Image* ChildImage(engine::Button& button, const char* name) {
-  engine::Transform* child = button.Object().GetTransform().Find(name);
-  return child ? child->Object().GetComponent<engine::Image>() : nullptr;
-}
-
-void SetColor(engine::Image* image, engine::Color color) {
-  if (image) image->color = color;
 }
 
 // The player's record of the gun takes what the gun's state says.
@@ -78,7 +62,7 @@ void TrackWeapon::Init(GunData* gun) {
   txtName->text = gun->strNAME;
   armory::ImageOf(*buEquip).sprite = sprButtonGray;
   if (gun->bUNLOCKED()) {
-    imaLock->color = kInvisible;
+    imaLock->color = armory::kInvisible;
     imaIcon->sprite = engine::Sprite(gun->sprIcon);
     buEquip->Object().SetActive(true);
   } else {
@@ -151,13 +135,13 @@ void MainEquipedWeapon::AddEquipedWeapon(GunData* gun) {
 
 void SubWeapon::Init(GunData* gun) {
   _gundata = gun;
-  engine::Image* icon = ChildImage(*_button, "Icon");
-  SetColor(icon, engine::Color::White());
-  if (icon) icon->sprite = engine::Sprite(gun->sprIcon);
-  SetColor(ChildImage(*_button, "Close"), engine::Color::White());
+  armory::SetChildColor(*_button, "Icon", engine::Color::White());
+  if (engine::Transform* icon = _button->Object().GetTransform().Find("Icon"))
+    icon->Object().GetComponent<engine::Image>()->sprite = engine::Sprite(gun->sprIcon);
+  armory::SetChildColor(*_button, "Close", engine::Color::White());
   txtAmmo->text = std::to_string(gun->DATA().iCurrentAmmo);
   if (gun->DATA().bIsDefaultGun) {
-    SetColor(ChildImage(*_button, "Close"), kInvisible);
+    armory::SetChildColor(*_button, "Close", armory::kInvisible);
     txtAmmo->text = "";
   }
   _button->RemoveAllListeners();
@@ -170,8 +154,8 @@ void SubWeapon::Remove() {
   GunData* gun = _gundata;
   _gundata = nullptr;
   TheEventManager::Weapon_OnRemoveFromEquipedWeaponList(gun);
-  SetColor(ChildImage(*_button, "Icon"), kInvisible);
-  SetColor(ChildImage(*_button, "Close"), kInvisible);
+  armory::SetChildColor(*_button, "Icon", armory::kInvisible);
+  armory::SetChildColor(*_button, "Close", armory::kInvisible);
   txtAmmo->text = "";
   Play(SOUND::ui_cannot);
 }
@@ -201,8 +185,7 @@ void MainPanelWeapon::UnlockScrollRect(bool active) {
 }
 
 void MainPanelWeapon::ShowTrack(TrackWeapon* track) {
-  for (TrackWeapon* entry : LIST_TRACK)
-    armory::ImageOf(*entry->buThis).color = entry == track ? engine::Color::White() : kShownGrey;
+  armory::Highlight(LIST_TRACK, track);
   CURRENT_TRACK = track;
   buUpgrade->RemoveAllListeners();
   buUpgrade->AddListener([this] { Upgrade(); });
@@ -233,9 +216,9 @@ void MainPanelWeapon::ShowTrack(TrackWeapon* track) {
   imaBarOfDamage_NextLevel->fillAmount =
       state.eLevel == kTopItemLevel
           ? 0.0f
-          : std::clamp(
-                static_cast<float>(gun.GetDamage(NextLevel(state.eLevel))) / kDamageOfFullBar, 0.0f,
-                1.0f);
+          : std::clamp(static_cast<float>(gun.GetDamage(armory::NextLevel(state.eLevel))) /
+                           kDamageOfFullBar,
+                       0.0f, 1.0f);
   imaBarOfFireRate->fillAmount =
       std::clamp((1.0f / gun.fTimeloadOrBullet) / kFireRateOfFullBar, 0.0f, 1.0f);
   imaLevelOfWeapon->sprite = MainCode_Weapon::Instance->LIST_STAR_SPRITE_FOR_WEAPON_LEVEL.at(
@@ -271,7 +254,7 @@ void MainPanelWeapon::Upgrade() {
     return;
   }
   if (!armory::Pay(gun.GetPriceToUpgrade(state.eLevel))) return;
-  state.eLevel = NextLevel(state.eLevel);
+  state.eLevel = armory::NextLevel(state.eLevel);
   CopyToPlayerRecord(gun);
   ShowTrack(CURRENT_TRACK);
   Play(SOUND::ui_upgrade);

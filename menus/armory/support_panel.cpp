@@ -15,7 +15,6 @@ namespace {
 using SOUND = TheSoundManagerEnums::SOUND;
 using popup_actions::Play;
 
-const engine::Color kShownGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr std::size_t kContentLineLength = 34;
 
 // Breaks a text into lines of at most `length` characters between words.
@@ -75,8 +74,7 @@ void MainPanelSupport::Init() {
 }
 
 void MainPanelSupport::ShowTrack(TrackSupport* track) {
-  for (TrackSupport* entry : LIST_TRACK)
-    armory::ImageOf(*entry->buThis).color = entry == track ? engine::Color::White() : kShownGrey;
+  armory::Highlight(LIST_TRACK, track);
   CURRENT_TRACK = track;
   buUpgrade->RemoveAllListeners();
   buUpgrade->AddListener([this] { Upgrade(); });

@@ -109,17 +109,20 @@ engine::Image& Row(engine::World& world, engine::SceneObject* parent, const char
   return object.AddComponent<engine::Image>("sprites/armory/row", kRowSize);
 }
 
-// The entry a gun of the list is cloned from.
-engine::SceneObject& BuildTrackWeapon(engine::World& world, engine::SceneObject* parent) {
-  engine::Image& row = Row(world, parent, "TrackWeapon");
-  auto& track = row.Object().AddComponent<TrackWeapon>();
+// The parts every list entry has: its card (the entry's own button), icon, lock, name and equip
+// button. `lock` is the lock's image; the entry keeps it as its type wants.
+template <class Track>
+Track& BuildTrack(engine::World& world, engine::SceneObject* parent, const char* name,
+                  engine::Image*& lock) {
+  engine::Image& row = Row(world, parent, name);
+  auto& track = row.Object().AddComponent<Track>();
   track.buThis = &row.Object().AddComponent<engine::Button>();
   track.buThis->targetGraphic = &row;
   track.imaIcon = &AddImage(world, row.Object(), "Icon", "", kRowIconPosition, kRowIconSize);
   track.imaIcon->raycastTarget = false;
-  track.imaLock = &AddImage(world, row.Object(), "Lock", "sprites/icons/icon_lock",
-                            kRowLockPosition, kRowLockSize);
-  track.imaLock->raycastTarget = false;
+  lock = &AddImage(world, row.Object(), "Lock", "sprites/icons/icon_lock", kRowLockPosition,
+                   kRowLockSize);
+  lock->raycastTarget = false;
   track.txtName =
       &AddLabel(world, row.Object(), "Name", "", kRowNamePosition, kRowNameSize, kRowNameFontSize);
   track.sprButtonGray = engine::Sprite("sprites/ui/button_grey");
@@ -128,29 +131,22 @@ engine::SceneObject& BuildTrackWeapon(engine::World& world, engine::SceneObject*
       &AddButton(world, row.Object(),
                  {"Equip", "sprites/ui/button_grey", kRowEquipPosition, kRowEquipSize, "EQUIP"});
   row.Object().SetActive(false);
-  return row.Object();
+  return track;
+}
+
+// The entries the lists are cloned from.
+engine::SceneObject& BuildTrackWeapon(engine::World& world, engine::SceneObject* parent) {
+  engine::Image* lock = nullptr;
+  auto& track = BuildTrack<TrackWeapon>(world, parent, "TrackWeapon", lock);
+  track.imaLock = lock;
+  return track.Object();
 }
 
 engine::SceneObject& BuildTrackDefense(engine::World& world, engine::SceneObject* parent) {
-  engine::Image& row = Row(world, parent, "TrackDefense");
-  auto& track = row.Object().AddComponent<TrackDefense>();
-  track.buThis = &row.Object().AddComponent<engine::Button>();
-  track.buThis->targetGraphic = &row;
-  track.imaIcon = &AddImage(world, row.Object(), "Icon", "", kRowIconPosition, kRowIconSize);
-  track.imaIcon->raycastTarget = false;
-  engine::Image& lock = AddImage(world, row.Object(), "Lock", "sprites/icons/icon_lock",
-                                 kRowLockPosition, kRowLockSize);
-  lock.raycastTarget = false;
-  track.imaLock = &lock.Object();
-  track.txtName =
-      &AddLabel(world, row.Object(), "Name", "", kRowNamePosition, kRowNameSize, kRowNameFontSize);
-  track.sprButtonGray = engine::Sprite("sprites/ui/button_grey");
-  track.sprButtonEquiped = engine::Sprite("sprites/ui/button_green");
-  track.buEquip =
-      &AddButton(world, row.Object(),
-                 {"Equip", "sprites/ui/button_grey", kRowEquipPosition, kRowEquipSize, "EQUIP"});
-  row.Object().SetActive(false);
-  return row.Object();
+  engine::Image* lock = nullptr;
+  auto& track = BuildTrack<TrackDefense>(world, parent, "TrackDefense", lock);
+  track.imaLock = &lock->Object();
+  return track.Object();
 }
 
 // A price under an action's button: the gem and the amount.

@@ -156,7 +156,8 @@ TEST_F(FirstStepsTest, FromTheTitleThroughTheArmoryAndAWonBattleToBetterGear) {
   Tap(*GunEntry(WEAPON::fn_p90).buEquip);
   Tap(*Armory().LIST_PANEL_MANAGER[2].buPanel);
   Tap(*Armory().m_MainPanelSupport.buBuy);  // the grenade is on show first
-  const int grenades = TheWeaponManager::Instance->GetSupport(SUPPORT::grenade)->DATA().iCurrentValue;
+  const int grenades =
+      TheWeaponManager::Instance->GetSupport(SUPPORT::grenade)->DATA().iCurrentValue;
 
   StartTheBattle();
   harness->StepSeconds(1.0f);

@@ -11,10 +11,9 @@ many chevrons as the level, the seventh gold) and the card of a list entry. Run 
 Edit the drawing code and re-run `write`; do not hand-edit the SVGs.
 """
 
-import os
 import sys
 
-from artkit.svgkit import Canvas, check_files, darken, lighten, write_files
+from artkit.svgkit import Canvas, darken, lighten, run_generator
 
 LEVELS = 7
 STEEL = "#7f8b98"
@@ -53,14 +52,7 @@ def drawn_files():
 
 
 def main(argv):
-    if len(argv) != 3 or argv[1] not in ("write", "check"):
-        print(__doc__)
-        return 2
-    root = os.path.join(argv[2], "sprites", "armory")
-    files = drawn_files()
-    if argv[1] == "write":
-        return write_files(root, files)
-    return check_files(root, files, ["."])
+    return run_generator(argv, __doc__, "armory", drawn_files)
 
 
 if __name__ == "__main__":

@@ -361,3 +361,16 @@ def check_files(root, files, owned_folders, endings=(".svg",)):
         print(problem)
     print(f"{len(files)} files compared, {len(problems)} problems")
     return 1 if problems else 0
+
+
+def run_generator(argv, doc, folder, drawn_files):
+    """The command line of a generator that owns one folder under sprites/: `write <assets>` or
+    `check <assets>`; anything else prints `doc` and returns 2."""
+    if len(argv) != 3 or argv[1] not in ("write", "check"):
+        print(doc)
+        return 2
+    root = os.path.join(argv[2], "sprites", folder)
+    files = drawn_files()
+    if argv[1] == "write":
+        return write_files(root, files)
+    return check_files(root, files, ["."])

@@ -13,10 +13,9 @@ Edit the drawing code and re-run `write`; do not hand-edit the SVGs.
 """
 
 import math
-import os
 import sys
 
-from artkit.svgkit import Canvas, check_files, write_files
+from artkit.svgkit import Canvas, run_generator
 
 from . import themes
 
@@ -83,14 +82,7 @@ def drawn_files():
 
 
 def main(argv):
-    if len(argv) != 3 or argv[1] not in ("write", "check"):
-        print(__doc__)
-        return 2
-    root = os.path.join(argv[2], "sprites", "map")
-    files = drawn_files()
-    if argv[1] == "write":
-        return write_files(root, files)
-    return check_files(root, files, ["."])
+    return run_generator(argv, __doc__, "map", drawn_files)
 
 
 if __name__ == "__main__":
