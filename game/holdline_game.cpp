@@ -7,6 +7,7 @@
 #include "menus/main_code_menu.h"
 #include "menus/map/main_code_level_selection.h"
 #include "menus/popups/the_ui_manager.h"
+#include "menus/upgrades/main_code_upgrade.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void RegisterHoldlineScenes(engine::World& world) {
   world.RegisterScene(std::string(ToString(TheUiManager::SCENE::LevelSelection)),
                       BuildLevelSelectionScene);
   world.RegisterScene(std::string(ToString(TheUiManager::SCENE::Weapon)), BuildWeaponScene);
+  world.RegisterScene(std::string(ToString(TheUiManager::SCENE::Upgrade)), BuildUpgradeScene);
   RegisterGameplayScene(world);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the armory's level badges (one for each of an item's seven levels, a shield with as
-many chevrons as the level, the seventh gold) and the card of a list entry. Run from tools/:
+many chevrons as the level, the seventh gold), the card of a list entry and the ring around
+the selected star upgrade. Run from tools/:
 
   python3 -B -m armory_art.make_armory_art write <assets folder>
       writes the SVGs under sprites/armory
@@ -45,9 +46,18 @@ def row():
     return svg
 
 
+def ring():
+    """The ring around the selected star upgrade, 200 × 200."""
+    svg = Canvas(200, 200)
+    svg.rect(10, 10, 180, 180, None, "#1b1b24", 14, rx=36)
+    svg.rect(10, 10, 180, 180, None, GOLD, 8, rx=36)
+    return svg
+
+
 def drawn_files():
     files = {f"level_{level}.svg": badge(level).text() for level in range(1, LEVELS + 1)}
     files["row.svg"] = row().text()
+    files["ring.svg"] = ring().text()
     return files
 
 
