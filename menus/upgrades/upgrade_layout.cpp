@@ -64,12 +64,12 @@ void BuildTopBar(engine::World& world, engine::SceneObject& canvas, MainCode_Upg
   AddLabel(world, title.Object(), "Label", "STAR UPGRADES", {0.0f, 6.0f, 0.0f}, {480.0f, 70.0f},
            48.0f)
       .color = kTitleColor;
-  engine::Image& budget = AddImage(world, canvas, "Budget", "sprites/ui/hud_wave_plate",
-                                   kBudgetPosition, kBudgetSize);
+  engine::Image& budget =
+      AddImage(world, canvas, "Budget", "sprites/ui/hud_wave_plate", kBudgetPosition, kBudgetSize);
   AddImage(world, budget.Object(), "Star", "sprites/icons/icon_star", {-110.0f, 4.0f, 0.0f},
            {80.0f, 80.0f});
-  screen.txtStar_Yellow =
-      &AddLabel(world, budget.Object(), "Value", "0/0", {40.0f, 2.0f, 0.0f}, {220.0f, 70.0f}, 50.0f);
+  screen.txtStar_Yellow = &AddLabel(world, budget.Object(), "Value", "0/0", {40.0f, 2.0f, 0.0f},
+                                    {220.0f, 70.0f}, 50.0f);
   screen.txtStar_Yellow->color = kGold;
 }
 
@@ -106,18 +106,18 @@ void BuildBoard(engine::World& world, engine::SceneObject& canvas, MainCode_Upgr
   board.txtName->color = kGold;
   board.txtContent = &AddLabel(world, panel, "Content", "", kBoardContentPosition, kBoardLineSize,
                                kBoardContentFontSize);
-  board.imaStar = &AddImage(world, panel, "Star", "sprites/icons/icon_star",
-                            kBoardCostStarPosition, {56.0f, 56.0f});
+  board.imaStar = &AddImage(world, panel, "Star", "sprites/icons/icon_star", kBoardCostStarPosition,
+                            {56.0f, 56.0f});
   board.txtValueStar =
       &AddLabel(world, panel, "Cost", "0", kBoardCostPosition, {100.0f, 60.0f}, 46.0f);
   board.txtFreeStars =
       &AddLabel(world, panel, "FreeStars", "", kBoardFreePosition, kBoardLineSize, 32.0f);
-  board.buUpgrade = &AddButton(world, panel,
-                               {"Upgrade", "sprites/ui/button_green",
-                                {-150.0f, kButtonsY, 0.0f}, kButtonSize, "EQUIP"});
-  board.buReset = &AddButton(world, panel,
-                             {"Reset", "sprites/ui/button_red", {150.0f, kButtonsY, 0.0f},
-                              kButtonSize, "REMOVE"});
+  board.buUpgrade = &AddButton(
+      world, panel,
+      {"Upgrade", "sprites/ui/button_green", {-150.0f, kButtonsY, 0.0f}, kButtonSize, "EQUIP"});
+  board.buReset = &AddButton(
+      world, panel,
+      {"Reset", "sprites/ui/button_red", {150.0f, kButtonsY, 0.0f}, kButtonSize, "REMOVE"});
 }
 
 }  // namespace

@@ -191,7 +191,17 @@ TEST_F(UiManagerTest, ADelayedPopupAskedForBeforeASceneChangeIsDropped) {
   EXPECT_FALSE(Active(POP_UP::setting));
 }
 
-TEST_F(UiManagerTest, AnUnknownSceneIsRefusedWithOneErrorAndNothingChanges) {
+// A build that has the title but not the star upgrades.
+class UiManagerWithoutUpgradesTest : public UiManagerTest {
+ protected:
+  void SetUp() override {
+    world().RegisterScene("Menu", BuildMenuScene);
+    world().LoadScene("Menu");
+    harness.StepFrames(2);
+  }
+};
+
+TEST_F(UiManagerWithoutUpgradesTest, AnUnknownSceneIsRefusedWithOneErrorAndNothingChanges) {
   const auto before = harness.LogLines().size();
   ui().LoadScene(SCENE::Upgrade);
   EXPECT_FALSE(ui().bLoadingScene);

@@ -78,7 +78,9 @@ class UpgradeTest : public ::testing::Test {
   UpgradeData& Upgrade(KIND kind) { return *TheUpgradeManager::Instance->GetUpgrade(kind); }
   MainCode_Upgrade& screen() { return *MainCode_Upgrade::Instance; }
   MainCode_Upgrade::BoardInfo& board() { return screen().m_BoardInfo; }
-  engine::Transform& grid() { return *world().Find("CanvasUpgrade")->GetTransform().Find("Upgrades"); }
+  engine::Transform& grid() {
+    return *world().Find("CanvasUpgrade")->GetTransform().Find("Upgrades");
+  }
 
   holdline_test::Harness harness;
 };
@@ -143,8 +145,8 @@ TEST_F(UpgradeTest, BackLeadsToTheMap) {
 TEST_F(UpgradeTest, ThePictureShowsEquippedUpgradesInColourAndTheOthersGrey) {
   BudgetOfTenWithSevenEquipped();
   Open();
-  const engine::Picture picture = holdline_test::RenderAndKeep(world(), "upgrades", "upgrades",
-                                                               1920, 1080);
+  const engine::Picture picture =
+      holdline_test::RenderAndKeep(world(), "upgrades", "upgrades", 1920, 1080);
   auto colourfulness = [&](KIND kind) {
     for (int i = 0; i < grid().ChildCount(); ++i)
       if (auto* button = grid().GetChild(i).Object().GetComponent<ButtonUpgrade>();
@@ -152,8 +154,8 @@ TEST_F(UpgradeTest, ThePictureShowsEquippedUpgradesInColourAndTheOthersGrey) {
         // Off the badge's white picture, on its coloured disc.
         const engine::Vector2 at =
             harness.CanvasCenterOf(button->Object()) + engine::Vector2{-44.0f, 0.0f};
-        const engine::Color c = picture.At(static_cast<int>(at.x + 960.0f),
-                                           static_cast<int>(540.0f - at.y));
+        const engine::Color c =
+            picture.At(static_cast<int>(at.x + 960.0f), static_cast<int>(540.0f - at.y));
         return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
       }
     return -1.0f;
