@@ -138,6 +138,7 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
 }
 
 void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
+  if (!TheDataManager::TutorialAllowsInput()) return;
   if (&button == buPause) {
     if (eGameStatus != GAME_STATUS::playing) return;
     PlaySound(SOUND::ui_click_next);

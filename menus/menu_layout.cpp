@@ -8,6 +8,7 @@
 #include "menus/main_code_menu.h"
 #include "menus/popups/result_popup_frame.h"
 #include "menus/results/ads_reward_popup.h"
+#include "menus/tutorial/the_tutorial_manager.h"
 #include "menus/ui_manager_layout.h"
 #include "services/music_manager.h"
 #include "services/the_analytics_manager.h"
@@ -40,7 +41,7 @@ const engine::Color kTitleColor{0.98f, 0.86f, 0.42f, 1.0f};
 void BuildManagers(engine::World& world) {
   // The upgrade catalogue does not keep itself alive, so it rides on the data manager's object.
   engine::SceneObject& data = world.CreateObject("TheDataManager");
-  data.AddComponent<TheDataManager>();
+  data.AddComponent<TheDataManager>().prefabTUTORIAL_SYSTEM = RegisterTutorialTemplate(world);
   data.AddComponent<TheUpgradeManager>();
   world.CreateObject("TheWeaponManager").AddComponent<TheWeaponManager>();
   BuildUiManager(world);

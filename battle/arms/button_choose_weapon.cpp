@@ -4,6 +4,7 @@
 
 #include "battle/arms/soldier.h"
 #include "core/definitions.h"
+#include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
 #include "engine/widgets.h"
@@ -64,6 +65,7 @@ void ButtonChooseWeapon::ShowAmmo() {
 }
 
 void ButtonChooseWeapon::Choose() {
+  if (!TheDataManager::TutorialAllowsInput()) return;
   if (TheSoundManager::Instance)
     TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_next);
   if (Soldier::Instance && GUN_DATA)

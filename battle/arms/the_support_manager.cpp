@@ -7,6 +7,7 @@
 #include "battle/fx/the_object_pooling_manager.h"
 #include "battle/state/battle_state.h"
 #include "core/definitions.h"
+#include "core/the_data_manager.h"
 #include "core/the_weapon_manager.h"
 #include "engine/sprite_renderer.h"
 #include "engine/widgets.h"
@@ -249,7 +250,9 @@ TheSupportManager::SupportUI::Unit BuildButton(engine::World& world, engine::Sce
   auto& frame = object.AddComponent<engine::Image>("sprites/ui/hud_support_slot", kSlotSize);
   auto& button = object.AddComponent<engine::Button>();
   button.targetGraphic = &frame;
-  button.AddListener([&manager, click = ClickOf(support)] { (manager.*click)(); });
+  button.AddListener([&manager, click = ClickOf(support)] {
+    if (TheDataManager::TutorialAllowsInput()) (manager.*click)();
+  });
 
   auto& icon = world.CreateObject("imaIcon", &object)
                    .AddComponent<engine::Image>(engine::Sprite(IconOf(support)), kIconSize);

@@ -168,6 +168,8 @@ void MainPanelWeapon::Init(engine::World& world) {
     engine::SceneObject& entry = world.Instantiate(objPrefab, &GROUP_CONTAIN->Object());
     entry.GetTransform().localPosition = {0.0f, -fTrackHeight * (LIST_TRACK.size() + 0.5f), 0.0f};
     entry.GetTransform().localScale = {1.0f, 1.0f};
+    // Named after its gun, so a tutorial step can point at it.
+    entry.SetName("TrackWeapon_" + std::string(ToString(gun.DATA().eWeapon)));
     auto* track = entry.GetComponent<TrackWeapon>();
     LIST_TRACK.push_back(track);
     track->Init(&gun);

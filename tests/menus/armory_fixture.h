@@ -14,6 +14,7 @@
 #include "menus/armory/main_code_weapon.h"
 #include "menus/popups/note.h"
 #include "menus/popups/the_ui_manager.h"
+#include "menus/tutorial/the_tutorial_manager.h"
 #include "support/harness.h"
 
 namespace holdline_test {
@@ -31,6 +32,9 @@ class ArmoryTest : public ::testing::Test {
     StartHoldline(world());
     harness.StepFrames(2);
     ASSERT_NE(TheWeaponManager::Instance, nullptr);
+    // A player past the tutorial: its guards on the armory are tested on their own.
+    if (TheTutorialManager::Instance) world().Destroy(TheTutorialManager::Instance->Object());
+    harness.StepFrames(1);
   }
 
   void OpenArmory() {

@@ -23,7 +23,8 @@ LAYERS = {
     # The menus: the popup manager and shared popup pieces, then the result popups, the reward
     # popups, the screens, and the Menu scene with the popup registry on top.
     "menus/popups": (3, 0), "menus/results": (3, 1), "menus/rewards": (3, 2), "menus/map": (3, 3),
-    "menus/armory": (3, 4), "menus/upgrades": (3, 4), "menus": (3, 5),
+    "menus/armory": (3, 4), "menus/upgrades": (3, 4), "menus/tutorial": (3, 5),
+    "menus": (3, 6),
     # The battle: the state every actor consults, effects and pools, the soldier's arms, the
     # enemies, the level and its scene, and the battle controller on top.
     "battle/state": (4, 0), "battle/fx": (4, 1), "battle/arms": (4, 2), "battle/enemies": (4, 3),

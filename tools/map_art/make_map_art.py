@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the level map: one page for each 15 levels, drawn for the themes of its levels (the city;
 the graveyard and the farm; the base and the wasteland), the road's dot, the frame that marks
-the chosen difficulty and the three-star results. Run from tools/:
+the chosen difficulty, the three-star results and the tutorial's pointing hand. Run from tools/:
 
   python3 -B -m map_art.make_map_art write <assets folder>
       writes the SVGs under sprites/map
@@ -72,10 +72,23 @@ def stars(lit):
     return svg
 
 
+def tutorial_hand():
+    """The tutorial's pointing hand, 140 × 160: a white glove whose finger points up and left."""
+    svg = Canvas(140, 160)
+    glove = svg.linear([(0, "#ffffff"), (1, "#d8dde3")])
+    svg.path("M30 18 Q30 6 42 6 Q54 6 54 18 L54 70 L60 70 Q60 58 72 58 Q84 58 84 70 L86 74"
+             " Q88 64 99 64 Q110 64 110 76 L112 80 Q114 72 124 72 Q134 72 134 84 L134 118"
+             " Q134 150 100 154 L66 154 Q40 152 30 126 L16 92 Q10 78 22 74 Q30 72 34 82 L30 90 Z",
+             glove)
+    svg.rect(52, 128, 70, 22, "#e0772a", rx=8)
+    return svg
+
+
 def drawn_files():
     files = {f"page_{i + 1}.svg": page(names).text() for i, names in enumerate(PAGES)}
     files["road_dot.svg"] = road_dot().text()
     files["choice_frame.svg"] = choice_frame().text()
+    files["tutorial_hand.svg"] = tutorial_hand().text()
     for lit in range(4):
         files[f"stars_{lit}.svg"] = stars(lit).text()
     return files
