@@ -143,7 +143,8 @@ void TheTutorialManager::Skip() {
   CURRENT_STEP_TUTORIAL = nullptr;
   for (Tutorial& tutorial : LIST_TUTORIAL) {
     if (tutorial.bCompleted) continue;
-    for (StepTutorial* step : tutorial.LIST_STEP) step->Object().SetActive(false);
+    for (StepTutorial* step : tutorial.LIST_STEP)
+      step->Object().SetActive(false);
   }
 }
 
@@ -276,10 +277,11 @@ void StepTutorial::PlaceOver(engine::SceneObject& target) {
     SetRect(*LIST_DIM[2], -kCanvasHalf.x, bottom, left, top);
     SetRect(*LIST_DIM[3], right, bottom, kCanvasHalf.x, top);
   }
-  if (txtLine) {
+  if (imaLinePlate) {
     // Above the control, or below it when it sits high on the screen.
     const float y = top + kLineGap < kCanvasHalf.y - 40.0f ? top + kLineGap : bottom - kLineGap;
-    txtLine->GetTransform().localPosition = {std::clamp(rect.Center().x, -560.0f, 560.0f), y, 0.0f};
+    imaLinePlate->GetTransform().localPosition = {std::clamp(rect.Center().x, -560.0f, 560.0f), y,
+                                                  0.0f};
   }
   if (m_Collider) {
     m_Collider->GetTransform().localPosition = {rect.Center().x / kPixelsPerWorldUnit,
@@ -296,7 +298,8 @@ bool StepTutorial::TargetShown() {
   engine::World& world = GetWorld();
   const engine::Vector2 screen = world.camera.CanvasToScreen(placedRect_.Center());
   const engine::Graphic* hit = world.ui.RaycastAt(world, screen);
-  if (target->GetComponent<engine::Graphic>()) return hit && IsAbove(target->GetTransform(), hit->GetTransform());
+  if (target->GetComponent<engine::Graphic>())
+    return hit && IsAbove(target->GetTransform(), hit->GetTransform());
   return hit == nullptr;
 }
 

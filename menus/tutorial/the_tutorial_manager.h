@@ -88,7 +88,8 @@ class StepTutorial : public engine::Behaviour {
   // Built with the step (menus/tutorial/tutorial_layout.cpp).
   engine::Image* imaHand = nullptr;
   engine::Text* txtLine = nullptr;
-  std::vector<engine::Image*> LIST_DIM;  // above, below, left and right of the control
+  engine::Image* imaLinePlate = nullptr;  // the dark plate the line stands on
+  std::vector<engine::Image*> LIST_DIM;   // above, below, left and right of the control
   engine::BoxCollider* m_Collider = nullptr;
 
   void OnEnable() override;

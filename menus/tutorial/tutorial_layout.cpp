@@ -23,7 +23,8 @@ constexpr int kTutorialCanvasOrder = 250;  // above the popups (200)
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Vector2 kHandSize{110.0f, 126.0f};
 constexpr float kHandTurn = 35.0f;  // degrees: the finger points up and to the left
-constexpr engine::Vector2 kLineSize{1100.0f, 70.0f};
+constexpr engine::Vector2 kLineSize{1100.0f, 80.0f};
+constexpr engine::Color kLinePlate{0.04f, 0.04f, 0.07f, 0.85f};
 constexpr float kLineFontSize = 44.0f;
 
 struct StepSpec {
@@ -60,11 +61,14 @@ StepTutorial& BuildStep(engine::World& world, engine::SceneObject& group,
     dim.raycastTarget = false;
     step.LIST_DIM.push_back(&dim);
   }
-  step.imaHand =
-      &AddImage(world, object, "Hand", "sprites/map/tutorial_hand", {}, kHandSize);
+  step.imaHand = &AddImage(world, object, "Hand", "sprites/map/tutorial_hand", {}, kHandSize);
   step.imaHand->raycastTarget = false;
   step.imaHand->GetTransform().localRotation = kHandTurn;
-  step.txtLine = &AddLabel(world, object, "Line", spec.strText, {}, kLineSize, kLineFontSize);
+  step.imaLinePlate = &AddImage(world, object, "LinePlate", "", {}, kLineSize);
+  step.imaLinePlate->color = kLinePlate;
+  step.imaLinePlate->raycastTarget = false;
+  step.txtLine = &AddLabel(world, step.imaLinePlate->Object(), "Line", spec.strText, {}, kLineSize,
+                           kLineFontSize);
   step.txtLine->color = kGold;
 
   engine::SceneObject& area = world.CreateObject("TutorialArea", &colliders);
@@ -98,10 +102,11 @@ engine::SceneObject& BuildTutorial(engine::World& world, engine::SceneObject* pa
 }  // namespace
 
 engine::Template RegisterTutorialTemplate(engine::World& world) {
-  auto tutorials = std::make_shared<const std::vector<TutorialSpec>>(ReadTutorials(world.resources));
-  return world.RegisterTemplate(kTemplateName,
-                                [tutorials](engine::World& w, engine::SceneObject* parent)
-                                    -> engine::SceneObject& {
-                                  return BuildTutorial(w, parent, *tutorials);
-                                });
+  auto tutorials =
+      std::make_shared<const std::vector<TutorialSpec>>(ReadTutorials(world.resources));
+  return world.RegisterTemplate(
+      kTemplateName,
+      [tutorials](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
+        return BuildTutorial(w, parent, *tutorials);
+      });
 }

@@ -153,7 +153,8 @@ TEST_F(TutorialTest, ANewPlayerFollowsTheHandThroughEveryTutorial) {
   auto* menu = World().Find("MainCode_Menu")->GetComponent<MainCode_Menu>();
   harness->StepSeconds(menu->fTimeToloading + 0.1f);
   Tap(*menu->buPlay);
-  ASSERT_TRUE(harness->StepUntil([] { return MainCode_LevelSelection::Instance != nullptr; }, 3.0f));
+  ASSERT_TRUE(
+      harness->StepUntil([] { return MainCode_LevelSelection::Instance != nullptr; }, 3.0f));
 
   FollowTheHand(TUTORIAL::check_in);         // today's gift
   FollowTheHand(TUTORIAL::check_in);         // take it
@@ -166,8 +167,8 @@ TEST_F(TutorialTest, ANewPlayerFollowsTheHandThroughEveryTutorial) {
   ASSERT_TRUE(harness->StepUntil(
       [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 5.0f));
   FollowTheHand(TUTORIAL::gameplay);  // the barrel: the shot calls the first wave
-  ASSERT_TRUE(harness->StepUntil([] { return TheZombieManager::Instance->iTotalZombieInWave > 0; },
-                                 10.0f))
+  ASSERT_TRUE(
+      harness->StepUntil([] { return TheZombieManager::Instance->iTotalZombieInWave > 0; }, 10.0f))
       << "the shot at the barrel did not call the zombies";
   ASSERT_TRUE(harness->StepUntil(
       [&] {
@@ -184,7 +185,8 @@ TEST_F(TutorialTest, ANewPlayerFollowsTheHandThroughEveryTutorial) {
   ASSERT_TRUE(harness->StepUntil([&] { return Ui().isShowing(POP_UP::reward); }, 10.0f));
   Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
   Tap(*PopupOf<Victory>(POP_UP::victory).buContinue);
-  ASSERT_TRUE(harness->StepUntil([] { return MainCode_LevelSelection::Instance != nullptr; }, 3.0f));
+  ASSERT_TRUE(
+      harness->StepUntil([] { return MainCode_LevelSelection::Instance != nullptr; }, 3.0f));
   harness->StepSeconds(1.0f);
 
   // Level 2 on Easy, and the armory presents the gun the win unlocked.

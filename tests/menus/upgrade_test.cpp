@@ -10,6 +10,7 @@
 #include "core/save_file.h"
 #include "core/the_data_manager.h"
 #include "core/the_upgrade_manager.h"
+#include "core/the_weapon_manager.h"
 #include "engine/files.h"
 #include "game/holdline_game.h"
 #include "menus/popups/note.h"
@@ -132,6 +133,18 @@ TEST_F(UpgradeTest, RemovingFreesTheStarsAtOnceAndRemovingAnUnequippedOneCannot)
   EXPECT_EQ(screen().txtStar_Yellow->text, "3/10");
   EXPECT_EQ(board().imaIcon->sprite.path, Upgrade(KIND::freeze_time50).sprIcon_gray);
   EXPECT_EQ(SoundsOf([&] { Tap(*board().buReset); }), Sounds{"ui_cannot"});
+}
+
+TEST_F(UpgradeTest, AnEquippedUpgradeChangesWhatTheBattleUses) {
+  player().LIST_STAR.assign(10, 3);
+  const SupportData& grenade =
+      *TheWeaponManager::Instance->GetSupport(TheEnumManager::SUPPORT::grenade);
+  const int before = grenade.GetDamage();
+  Open();
+  Select(KIND::grenade_damage25);
+  Tap(*board().buUpgrade);
+  ASSERT_TRUE(Upgrade(KIND::grenade_damage25).bEQUIPED());
+  EXPECT_EQ(grenade.GetDamage(), static_cast<int>(static_cast<float>(before) * 1.25f));
 }
 
 TEST_F(UpgradeTest, BackLeadsToTheMap) {
