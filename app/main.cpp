@@ -15,12 +15,14 @@
 #include "engine/game_loop.h"
 #include "engine/world.h"
 #include "game/holdline_game.h"
+#include "sim/script_player.h"
 #include "sim/simulation.h"
 
 namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr std::string_view kSimulate = "simulate";
+constexpr std::string_view kScript = "script";
 
 // A subcommand: `holdline <name> ...`. Each row dispatches the words after its name.
 struct Subcommand {
@@ -56,6 +58,13 @@ const std::vector<Subcommand>& Subcommands() {
         "or print its path"},
        "save",
        RunSave},
+      {{"script FILE [--headless] [--data-dir DIR]",
+        "play a script of taps, waits and expectations against the game, one JSON line a step"},
+       kScript,
+       [](const engine::CommandLine&, std::span<const std::string> words) {
+         return RunScriptCommand(std::vector<std::string>(words.begin(), words.end()), std::cout,
+                                 std::cerr);
+       }},
       {{"simulate [--level N] [--difficulty D] [--seed S] [--data-dir DIR] [--max-seconds T] "
         "[--gear start|full]",
         "play one battle headless with a bot and print its outcome as one JSON line"},
@@ -121,7 +130,11 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // These take their own options, so they are dispatched before the common parser sees them.
   if (!args.empty() && args.front() == kSimulate) return RunSimulate(std::span(args).subspan(1));
+  if (!args.empty() && args.front() == kScript)
+    return RunScriptCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
+                            std::cerr);
   engine::ParsedCommandLine parsed = engine::ParseCommandLine(args);
   if (!parsed.ok()) return UsageError(parsed.error);
   const engine::CommandLine& line = parsed.values;
