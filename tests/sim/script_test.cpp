@@ -43,7 +43,7 @@ fs::path Write(const std::string& text) {
 }
 
 TEST(Script, ANewPlayerTapsFromTheTitleToTheFirstBattle) {
-  const ScriptRun run = RunScript(fs::path(HOLDLINE_TEST_SCRIPTS) / "first_battle.script");
+  const ScriptRun run = RunScript(fs::path(HOLDLINE_TEST_SCRIPTS) / "new_player_first_battle.script");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_FALSE(run.lines.empty());
   for (const nlohmann::json& line : run.lines) EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
