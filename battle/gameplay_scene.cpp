@@ -1,5 +1,7 @@
 #include "battle/gameplay_scene.h"
 
+#include "battle/battle_recorder.h"
+
 #include "battle/arms/button_choose_weapon.h"
 #include "battle/arms/defense_systems.h"
 #include "battle/arms/gun_templates.h"
@@ -43,7 +45,12 @@ void BuildSoldier(engine::World& world) {
 
 }  // namespace
 
-void BuildGameplayScene(engine::World& world) {
+void BuildGameplayScene(engine::World& world, const BattleStart& start) {
+  // The battle's random numbers start from a seed of their own, so that it can be played again.
+  const std::uint32_t seed =
+      start.seed.value_or(static_cast<std::uint32_t>(world.random.Range(1, 1 << 30)));
+  world.random.Seed(seed);
+  if (start.record) world.CreateObject("BattleRecorder").AddComponent<BattleRecorder>().seed = seed;
   // The controller first: it takes the battle state before anything of the scene runs.
   auto& gameplay = world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
   BuildGameplayHud(world, gameplay);
@@ -66,5 +73,5 @@ void RegisterGameplayScene(engine::World& world) {
   RegisterEffectTemplates(world);
   RegisterSoldierTemplate(world);
   RegisterLevelTemplates(world);
-  world.RegisterScene(kGameplayScene, BuildGameplayScene);
+  world.RegisterScene(kGameplayScene, [](engine::World& w) { BuildGameplayScene(w); });
 }

@@ -12,5 +12,15 @@ inline constexpr const char* kGameplayScene = "Gameplay";
 // defences). Called once at start-up.
 void RegisterGameplayScene(engine::World& world);
 
+#include <cstdint>
+#include <optional>
+
+// How a battle starts: the seed of its random numbers (a fresh one drawn when none is given) and
+// whether it is recorded for a replay.
+struct BattleStart {
+  std::optional<std::uint32_t> seed;
+  bool record = true;
+};
+
 // Builds the battle scene into the world (what the "Gameplay" builder runs).
-void BuildGameplayScene(engine::World& world);
+void BuildGameplayScene(engine::World& world, const BattleStart& start = {});

@@ -34,16 +34,19 @@ engine::Vector2 CanvasCenterOf(const engine::SceneObject& object) {
   return {point.x, point.y};
 }
 
-void Collect(engine::Transform& t, const std::string& name, std::vector<engine::SceneObject*>& out) {
+void Collect(engine::Transform& t, const std::string& name,
+             std::vector<engine::SceneObject*>& out) {
   engine::SceneObject& object = t.Object();
   if (!object.ActiveInHierarchy()) return;
   if (object.Name() == name) out.push_back(&object);
-  for (int i = 0; i < t.ChildCount(); ++i) Collect(t.GetChild(i), name, out);
+  for (int i = 0; i < t.ChildCount(); ++i)
+    Collect(t.GetChild(i), name, out);
 }
 
 std::vector<engine::SceneObject*> Named(engine::World& world, const std::string& name) {
   std::vector<engine::SceneObject*> found;
-  for (engine::Transform* root : world.Roots()) Collect(*root, name, found);
+  for (engine::Transform* root : world.Roots())
+    Collect(*root, name, found);
   return found;
 }
 
@@ -59,7 +62,8 @@ std::optional<float> Number(const std::string& word) {
 
 std::string Rest(const std::vector<std::string>& words, std::size_t from) {
   std::string text;
-  for (std::size_t i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
+  for (std::size_t i = from; i < words.size(); ++i)
+    text += (i > from ? " " : "") + words[i];
   return text;
 }
 
@@ -74,31 +78,35 @@ void UiTree(engine::Transform& t, nlohmann::json& out) {
     out.push_back({{"name", object.Name()},
                    {"kind", button ? "button" : "text"},
                    {"text", text ? text->text : ""},
-                   {"rect", {center.x - graphic->size.x / 2, center.y - graphic->size.y / 2,
-                             graphic->size.x, graphic->size.y}}});
+                   {"rect",
+                    {center.x - graphic->size.x / 2, center.y - graphic->size.y / 2,
+                     graphic->size.x, graphic->size.y}}});
   }
-  for (int i = 0; i < t.ChildCount(); ++i) UiTree(t.GetChild(i), out);
+  for (int i = 0; i < t.ChildCount(); ++i)
+    UiTree(t.GetChild(i), out);
 }
 
 }  // namespace
 
 std::string UiTreeJson(engine::World& world) {
   nlohmann::json widgets = nlohmann::json::array();
-  for (engine::Transform* root : world.Roots()) UiTree(*root, widgets);
+  for (engine::Transform* root : world.Roots())
+    UiTree(*root, widgets);
   return widgets.dump();
 }
 
 std::vector<ScriptStep> ParseScript(const std::string& text, std::string& error) {
   static const std::vector<std::pair<std::string, std::size_t>> kSteps = {
-      {"tap", 1},         {"hold", 3},       {"wait", 1},       {"wait-scene", 1},
-      {"wait-popup", 1},  {"expect-text", 2}, {"screenshot", 1}, {"ui-tree", 0}};
+      {"tap", 1},        {"hold", 3},        {"wait", 1},       {"wait-scene", 1},
+      {"wait-popup", 1}, {"expect-text", 2}, {"screenshot", 1}, {"ui-tree", 0}};
   std::vector<ScriptStep> steps;
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     std::istringstream in(line);
     ScriptStep step{number, line, {}};
-    for (std::string word; in >> word;) step.words.push_back(word);
+    for (std::string word; in >> word;)
+      step.words.push_back(word);
     if (step.words.empty() || step.words[0].starts_with("#")) continue;
     bool known = false;
     for (const auto& [name, least] : kSteps)
@@ -254,8 +262,8 @@ bool ScriptPlayer::Continue() {
       }
       timeLeft_ -= dt;
       if (timeLeft_ <= 0.0f) {
-        Report(false, "waited " + std::to_string(static_cast<int>(kLongestWait)) + " s for " +
-                          waitFor_);
+        Report(false,
+               "waited " + std::to_string(static_cast<int>(kLongestWait)) + " s for " + waitFor_);
         return true;
       }
       return false;
@@ -338,11 +346,13 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   int status = 0;
   {
-    engine::World world(engine::WorldOptions{{}, dataDir.empty() ? *scratch : std::filesystem::path(dataDir), 1});
+    engine::World world(
+        engine::WorldOptions{{}, dataDir.empty() ? *scratch : std::filesystem::path(dataDir), 1});
     world.log.SetEcho(false);
     StartHoldline(world);
     ScriptPlayer player(world, std::move(steps), out);
-    while (player.Advance()) world.Step();
+    while (player.Advance())
+      world.Step();
     status = player.Status();
   }
   if (scratch) {

@@ -31,7 +31,8 @@ ScriptRun RunScript(const fs::path& script, std::vector<std::string> extra = {"-
   ScriptRun run;
   run.status = RunScriptCommand(args, out, err);
   std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(nlohmann::json::parse(line));
+  for (std::string line; std::getline(lines, line);)
+    run.lines.push_back(nlohmann::json::parse(line));
   run.errors = err.str();
   return run;
 }
@@ -43,10 +44,12 @@ fs::path Write(const std::string& text) {
 }
 
 TEST(Script, ANewPlayerTapsFromTheTitleToTheFirstBattle) {
-  const ScriptRun run = RunScript(fs::path(HOLDLINE_TEST_SCRIPTS) / "new_player_first_battle.script");
+  const ScriptRun run =
+      RunScript(fs::path(HOLDLINE_TEST_SCRIPTS) / "new_player_first_battle.script");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_FALSE(run.lines.empty());
-  for (const nlohmann::json& line : run.lines) EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
+  for (const nlohmann::json& line : run.lines)
+    EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
   EXPECT_EQ(run.lines.back()["scene"], "Gameplay");
 }
 

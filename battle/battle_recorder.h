@@ -1,0 +1,48 @@
+#pragma once
+
+// Records the battle it lives in (see BattleRecording): from its first frame to its outcome, or
+// to the scene's end when the battle is left. The recording goes to replays/ in the data folder
+// as battle-YYYYMMDD-HHMMSS.rec; the newest kKeptRecordings are kept, the oldest removed first.
+
+#include <filesystem>
+#include <optional>
+
+#include "battle/battle_recording.h"
+#include "core/vocabulary.h"
+#include "engine/behaviour.h"
+
+class GunData;
+class Zombie;
+
+class BattleRecorder : public engine::Behaviour {
+ public:
+  static constexpr int kKeptRecordings = 20;
+  static constexpr int kFramesBetweenChecks = 60;
+
+  // The seed the battle's random numbers started from (drawn by the scene builder).
+  std::uint32_t seed = 0;
+
+  void Awake() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // The battle's fingerprint now: kills, shots, defence left and zombies on the field.
+  static std::string Fingerprint(int kills, int shots);
+
+  void HandleZombieDie(Zombie& zombie);
+  void HandleWeaponShot(GunData* gun);
+  void HandleGameWin();
+  void HandleGameover();
+
+  // The folder of the recordings in a data folder, and its newest recording, if any.
+  static std::filesystem::path Folder(const std::filesystem::path& dataDir);
+  static std::optional<std::filesystem::path> Newest(const std::filesystem::path& dataDir);
+
+ private:
+  void Finish(const char* result);
+  BattleRecording recording_;
+  int kills_ = 0, shots_ = 0;
+  bool finished_ = false;
+};

@@ -1,0 +1,99 @@
+#include "battle/battle_recording.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+constexpr const char* kMagic = "holdline-battle";
+
+}  // namespace
+
+std::string BattleRecording::ThisBuild() {
+  return std::string(__DATE__) + " " + __TIME__;
+}
+
+std::string BattleRecording::ToText() const {
+  std::ostringstream out;
+  nlohmann::ordered_json head;
+  head["kind"] = kMagic;
+  head["format"] = kFormat;
+  head["build"] = build;
+  head["level"] = level;
+  head["difficulty"] = difficulty;
+  head["seed"] = seed;
+  head["player"] = playerXml;
+  out << head.dump() << "\n";
+  out.precision(9);
+  for (std::size_t i = 0; i < frames.size();) {
+    std::size_t same = 1;
+    while (i + same < frames.size() && frames[i + same] == frames[i]) ++same;
+    const Frame& f = frames[i];
+    out << "f " << f.dt << " " << static_cast<int>(f.flags) << " " << f.x << " " << f.y << " "
+        << same << "\n";
+    i += same;
+  }
+  for (const Check& check : checks) out << "c " << check.frame << " " << check.fingerprint << "\n";
+  if (outcome) {
+    nlohmann::ordered_json end;
+    end["result"] = outcome->result;
+    end["kills"] = outcome->kills;
+    end["shots"] = outcome->shots;
+    end["wall_left"] = outcome->wallLeft;
+    out << "e " << end.dump() << "\n";
+  }
+  return out.str();
+}
+
+std::optional<BattleRecording> BattleRecording::Parse(std::string_view text, std::string& error) {
+  std::istringstream in{std::string(text)};
+  std::string line;
+  BattleRecording recording;
+  try {
+    if (!std::getline(in, line)) throw std::runtime_error("it is empty");
+    const nlohmann::json head = nlohmann::json::parse(line);
+    if (head.value("kind", "") != kMagic) throw std::runtime_error("it is not a battle recording");
+    if (head.at("format").get<int>() != kFormat || head.at("build").get<std::string>() != ThisBuild())
+      throw std::runtime_error("it was recorded by another build of the game (" +
+                               head.at("build").get<std::string>() + ")");
+    recording.build = head.at("build").get<std::string>();
+    recording.level = head.at("level").get<int>();
+    recording.difficulty = head.at("difficulty").get<std::string>();
+    recording.seed = head.at("seed").get<std::uint32_t>();
+    recording.playerXml = head.at("player").get<std::string>();
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      std::string kind;
+      words >> kind;
+      if (kind == "f") {
+        Frame frame;
+        int flags = 0;
+        std::size_t repeat = 0;
+        if (!(words >> frame.dt >> flags >> frame.x >> frame.y >> repeat) || repeat == 0)
+          throw std::runtime_error("a frame line is damaged");
+        frame.flags = static_cast<std::uint8_t>(flags);
+        recording.frames.insert(recording.frames.end(), repeat, frame);
+      } else if (kind == "c") {
+        Check check;
+        if (!(words >> check.frame) || !std::getline(words >> std::ws, check.fingerprint))
+          throw std::runtime_error("a check line is damaged");
+        recording.checks.push_back(check);
+      } else if (kind == "e") {
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        const nlohmann::json end = nlohmann::json::parse(rest);
+        recording.outcome = Outcome{end.at("result").get<std::string>(), end.at("kills").get<int>(),
+                                    end.at("shots").get<int>(), end.at("wall_left").get<float>()};
+      } else {
+        throw std::runtime_error("a line is damaged");
+      }
+    }
+    if (recording.frames.empty()) throw std::runtime_error("it has no frames");
+    if (!recording.outcome) throw std::runtime_error("it ends before the battle did");
+  } catch (const std::exception& fault) {
+    error = std::string("The file cannot be replayed: ") + fault.what() + ".";
+    return std::nullopt;
+  }
+  return recording;
+}

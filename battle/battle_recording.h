@@ -1,0 +1,48 @@
+#pragma once
+
+// A battle as it was played, enough to play it again exactly: the build that played it, the
+// level, difficulty and random seed it started with, the player's saved record at its start,
+// every frame's time step and pointer and keys, a fingerprint of the battle every second, and
+// what it came to. Stored as text, a frame a line (repeated frames folded into one).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct BattleRecording {
+  static constexpr int kFormat = 1;
+  // The build a recording can be replayed by: another build may play the rules differently.
+  static std::string ThisBuild();
+
+  struct Frame {
+    enum Flags : std::uint8_t { held = 1, down = 2, up = 4, space = 8, back = 16 };
+    float dt = 0.0f;
+    std::uint8_t flags = 0;
+    float x = 0.0f, y = 0.0f;  // the pointer in reference canvas pixels
+    bool operator==(const Frame&) const = default;
+  };
+  struct Check {
+    int frame = 0;
+    std::string fingerprint;
+  };
+  struct Outcome {
+    std::string result;  // "victory", "gameover", or "abandoned"
+    int kills = 0, shots = 0;
+    float wallLeft = 0.0f;
+  };
+
+  std::string build;
+  int level = 1;
+  std::string difficulty;
+  std::uint32_t seed = 0;
+  std::string playerXml;
+  std::vector<Frame> frames;
+  std::vector<Check> checks;
+  std::optional<Outcome> outcome;
+
+  std::string ToText() const;
+  // A recording's text read back; nullopt with one sentence saying why it is not one of ours.
+  static std::optional<BattleRecording> Parse(std::string_view text, std::string& error);
+};
