@@ -15,6 +15,7 @@
 #include "engine/game_loop.h"
 #include "engine/world.h"
 #include "game/holdline_game.h"
+#include "sim/replay.h"
 #include "sim/script_player.h"
 #include "sim/simulation.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr std::string_view kSimulate = "simulate";
 constexpr std::string_view kScript = "script";
+constexpr std::string_view kReplay = "replay";
 
 // A subcommand: `holdline <name> ...`. Each row dispatches the words after its name.
 struct Subcommand {
@@ -58,6 +60,13 @@ const std::vector<Subcommand>& Subcommands() {
         "or print its path"},
        "save",
        RunSave},
+      {{"replay FILE --headless",
+        "play a recorded battle again at full speed and print its outcome as simulate does"},
+       kReplay,
+       [](const engine::CommandLine&, std::span<const std::string> words) {
+         return RunReplayCommand(std::vector<std::string>(words.begin(), words.end()), std::cout,
+                                 std::cerr);
+       }},
       {{"script FILE [--headless] [--data-dir DIR]",
         "play a script of taps, waits and expectations against the game, one JSON line a step"},
        kScript,
@@ -132,6 +141,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // These take their own options, so they are dispatched before the common parser sees them.
   if (!args.empty() && args.front() == kSimulate) return RunSimulate(std::span(args).subspan(1));
+  if (!args.empty() && args.front() == kReplay)
+    return RunReplayCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
+                            std::cerr);
   if (!args.empty() && args.front() == kScript)
     return RunScriptCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
                             std::cerr);

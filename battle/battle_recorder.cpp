@@ -14,6 +14,7 @@
 #include "core/the_event_manager.h"
 #include "engine/files.h"
 #include "engine/world.h"
+#include "menus/popups/the_ui_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +44,8 @@ int ZombiesOnTheField() {
   int alive = 0;
   if (TheZombieManager::Instance)
     for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
-      for (Zombie* zombie : pool.LIST) alive += zombie->ALIVE ? 1 : 0;
+      for (Zombie* zombie : pool.LIST)
+        alive += zombie->ALIVE ? 1 : 0;
   return alive;
 }
 
@@ -73,6 +75,10 @@ std::string BattleRecorder::Fingerprint(int kills, int shots) {
 void BattleRecorder::Awake() {
   recording_.build = BattleRecording::ThisBuild();
   recording_.seed = seed;
+  const engine::Vector2 screen = GetWorld().camera.ScreenSize();
+  recording_.screenWidth = static_cast<int>(screen.x);
+  recording_.screenHeight = static_cast<int>(screen.y);
+  recording_.throughTheMenus = TheUiManager::Instance && TheUiManager::Instance->bLoadingScene;
   if (const TheDataManager* data = TheDataManager::Instance) {
     recording_.level = data->THE_DATA_PLAYER.iCurrentLevel + 1;
     recording_.difficulty = std::string(ToString(data->THE_DATA_PLAYER.CURRENT_DIFFICUFT));
@@ -104,12 +110,12 @@ void BattleRecorder::Update() {
       (input.RawHeld() ? Frame::held : 0) | (input.RawDown() ? Frame::down : 0) |
       (input.RawUp() ? Frame::up : 0) | (input.KeyDown(engine::Key::Space) ? Frame::space : 0) |
       (input.KeyDown(engine::Key::Back) ? Frame::back : 0));
-  const engine::Vector2 at = world.camera.ScreenToCanvas(input.ScreenPosition());
-  frame.x = at.x;
-  frame.y = at.y;
+  frame.x = input.ScreenPosition().x;
+  frame.y = input.ScreenPosition().y;
   recording_.frames.push_back(frame);
   const int count = static_cast<int>(recording_.frames.size());
-  if (count % kFramesBetweenChecks == 0) recording_.checks.push_back({count, Fingerprint(kills_, shots_)});
+  if (count % kFramesBetweenChecks == 0)
+    recording_.checks.push_back({count, Fingerprint(kills_, shots_)});
 }
 
 void BattleRecorder::OnDestroy() {
@@ -150,5 +156,6 @@ void BattleRecorder::Finish(const char* result) {
     return;
   }
   std::vector<fs::path> kept = Recordings(folder);
-  for (std::size_t i = 0; i + kKeptRecordings < kept.size(); ++i) fs::remove(kept[i], code);
+  for (std::size_t i = 0; i + kKeptRecordings < kept.size(); ++i)
+    fs::remove(kept[i], code);
 }

@@ -23,18 +23,22 @@ std::string BattleRecording::ToText() const {
   head["level"] = level;
   head["difficulty"] = difficulty;
   head["seed"] = seed;
+  head["through_the_menus"] = throughTheMenus;
+  head["screen"] = {screenWidth, screenHeight};
   head["player"] = playerXml;
   out << head.dump() << "\n";
   out.precision(9);
   for (std::size_t i = 0; i < frames.size();) {
     std::size_t same = 1;
-    while (i + same < frames.size() && frames[i + same] == frames[i]) ++same;
+    while (i + same < frames.size() && frames[i + same] == frames[i])
+      ++same;
     const Frame& f = frames[i];
     out << "f " << f.dt << " " << static_cast<int>(f.flags) << " " << f.x << " " << f.y << " "
         << same << "\n";
     i += same;
   }
-  for (const Check& check : checks) out << "c " << check.frame << " " << check.fingerprint << "\n";
+  for (const Check& check : checks)
+    out << "c " << check.frame << " " << check.fingerprint << "\n";
   if (outcome) {
     nlohmann::ordered_json end;
     end["result"] = outcome->result;
@@ -54,13 +58,17 @@ std::optional<BattleRecording> BattleRecording::Parse(std::string_view text, std
     if (!std::getline(in, line)) throw std::runtime_error("it is empty");
     const nlohmann::json head = nlohmann::json::parse(line);
     if (head.value("kind", "") != kMagic) throw std::runtime_error("it is not a battle recording");
-    if (head.at("format").get<int>() != kFormat || head.at("build").get<std::string>() != ThisBuild())
+    if (head.at("format").get<int>() != kFormat ||
+        head.at("build").get<std::string>() != ThisBuild())
       throw std::runtime_error("it was recorded by another build of the game (" +
                                head.at("build").get<std::string>() + ")");
     recording.build = head.at("build").get<std::string>();
     recording.level = head.at("level").get<int>();
     recording.difficulty = head.at("difficulty").get<std::string>();
     recording.seed = head.at("seed").get<std::uint32_t>();
+    recording.throughTheMenus = head.at("through_the_menus").get<bool>();
+    recording.screenWidth = head.at("screen").at(0).get<int>();
+    recording.screenHeight = head.at("screen").at(1).get<int>();
     recording.playerXml = head.at("player").get<std::string>();
     while (std::getline(in, line)) {
       std::istringstream words(line);

@@ -20,7 +20,9 @@ struct BattleRecording {
     enum Flags : std::uint8_t { held = 1, down = 2, up = 4, space = 8, back = 16 };
     float dt = 0.0f;
     std::uint8_t flags = 0;
-    float x = 0.0f, y = 0.0f;  // the pointer in reference canvas pixels
+    // The pointer in window pixels: fed back exactly as the platform fed it, in a window of the
+    // recorded size (the reference canvas position follows from it).
+    float x = 0.0f, y = 0.0f;
     bool operator==(const Frame&) const = default;
   };
   struct Check {
@@ -37,6 +39,10 @@ struct BattleRecording {
   int level = 1;
   std::string difficulty;
   std::uint32_t seed = 0;
+  int screenWidth = 1920, screenHeight = 1080;
+  // Whether the battle was entered through the popup manager's scene change (the game's way) or
+  // started directly (a development start, the bot).
+  bool throughTheMenus = true;
   std::string playerXml;
   std::vector<Frame> frames;
   std::vector<Check> checks;

@@ -1,5 +1,7 @@
 #include "sim/simulation.h"
 
+#include "sim/battle_readout.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -93,35 +95,6 @@ class ScratchDataDir {
   std::filesystem::path path_;
 };
 
-// Counts what the battle announces.
-struct Tally {
-  int released = 0, killed = 0, shots = 0, supports = 0;
-  void Born(Zombie&) { ++released; }
-  void Die(Zombie&) { ++killed; }
-  void Shot(GunData*) { ++shots; }
-  void Support(TheEnumManager::SUPPORT, Vector2) { ++supports; }
-
-  void Listen(bool listen) {
-    if (listen) {
-      TheEventManager::OnZombieBorn.Subscribe<&Tally::Born>(this);
-      TheEventManager::OnZombieDie.Subscribe<&Tally::Die>(this);
-      TheEventManager::OnWeaponShot.Subscribe<&Tally::Shot>(this);
-      TheEventManager::OnSupportCompleted.Subscribe<&Tally::Support>(this);
-    } else {
-      TheEventManager::OnZombieBorn.Unsubscribe<&Tally::Born>(this);
-      TheEventManager::OnZombieDie.Unsubscribe<&Tally::Die>(this);
-      TheEventManager::OnWeaponShot.Unsubscribe<&Tally::Shot>(this);
-      TheEventManager::OnSupportCompleted.Unsubscribe<&Tally::Support>(this);
-    }
-  }
-};
-
-bool BattleOver() {
-  if (!MainCode_Gameplay::Instance) return false;
-  const Status status = MainCode_Gameplay::Instance->eGameStatus;
-  return status == Status::victory || status == Status::gameover;
-}
-
 // Starts the game once on the data folder, gives the player everything and saves it there.
 void SaveFullGear(const engine::WorldOptions& worldOptions, const SimulationOptions& options,
                   const SimulationStart& start) {
@@ -138,26 +111,6 @@ void SaveFullGear(const engine::WorldOptions& worldOptions, const SimulationOpti
     }
   }
   throw std::runtime_error("the full gear could not be saved in the data folder");
-}
-
-// The battle's figures when it ended (or ran out of time).
-void ReadTheBattle(const engine::World& world, SimulationResult& result) {
-  if (BattleOver()) result.result = std::string(ToString(MainCode_Gameplay::Instance->eGameStatus));
-  result.gameSeconds = world.time.NowPrecise();
-  result.frames = world.time.Frame();
-  if (Soldier::Instance) {
-    result.defenseLeft = std::max(0.0f, Soldier::Instance->DEFENSE_MANAGER.fCurrentDefense);
-    result.defenseTotal = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
-  }
-  const TheLevel* level = TheLevel::Instance;
-  if (!level) return;
-  result.wavesTotal = static_cast<int>(level->LIST_WAVE.size());
-  result.wavesReached = std::min(level->iCurrentWave + 1, result.wavesTotal);
-  result.zombiesPlanned = level->GetTotalZombieInLevel();
-  if (!level->LEVEL_DATA.prefabBoss.empty()) {
-    const std::string& boss = level->LEVEL_DATA.prefabBoss;
-    result.boss = boss.substr(boss.find_last_of('/') + 1);
-  }
 }
 
 }  // namespace

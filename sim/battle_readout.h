@@ -1,0 +1,40 @@
+#pragma once
+
+// What a finished (or stopped) battle came to, read the same way by the bot's simulation and by a
+// replay: the events counted while it ran, and the battle's state at its end.
+
+#include "core/the_event_manager.h"
+#include "engine/math.h"
+#include "sim/simulation.h"
+
+class GunData;
+class Zombie;
+
+// Counts what the battle announces while it listens.
+struct Tally {
+  int released = 0, killed = 0, shots = 0, supports = 0;
+  void Born(Zombie&) { ++released; }
+  void Die(Zombie&) { ++killed; }
+  void Shot(GunData*) { ++shots; }
+  void Support(TheEnumManager::SUPPORT, engine::Vector2) { ++supports; }
+
+  void Listen(bool listen) {
+    if (listen) {
+      TheEventManager::OnZombieBorn.Subscribe<&Tally::Born>(this);
+      TheEventManager::OnZombieDie.Subscribe<&Tally::Die>(this);
+      TheEventManager::OnWeaponShot.Subscribe<&Tally::Shot>(this);
+      TheEventManager::OnSupportCompleted.Subscribe<&Tally::Support>(this);
+    } else {
+      TheEventManager::OnZombieBorn.Unsubscribe<&Tally::Born>(this);
+      TheEventManager::OnZombieDie.Unsubscribe<&Tally::Die>(this);
+      TheEventManager::OnWeaponShot.Unsubscribe<&Tally::Shot>(this);
+      TheEventManager::OnSupportCompleted.Unsubscribe<&Tally::Support>(this);
+    }
+  }
+};
+
+// Whether the battle has been won or lost.
+bool BattleOver();
+
+// The battle's figures now (its result once it is over).
+void ReadTheBattle(const engine::World& world, SimulationResult& result);

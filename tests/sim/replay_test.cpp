@@ -1,0 +1,146 @@
+// Battle recordings: a battle played through the menus is recorded from its first frame to its
+// outcome; a damaged or foreign recording is refused with one sentence; the newest 20 are kept.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <algorithm>
+#include <sstream>
+
+#include "battle/battle_recorder.h"
+#include "battle/enemies/the_zombie_manager.h"
+#include "battle/enemies/zombie.h"
+#include "battle/main_code_gameplay.h"
+#include "battle/scene/the_level.h"
+#include "core/the_data_manager.h"
+#include "engine/files.h"
+#include "game/holdline_game.h"
+#include "battle/gameplay_fixture.h"
+#include "menus/popups/the_ui_manager.h"
+#include "menus/tutorial/the_tutorial_manager.h"
+#include "services/the_ads_manager.h"
+#include "support/harness.h"
+
+namespace holdline_test {
+namespace {
+
+namespace fs = std::filesystem;
+using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearBattleEvents();
+    harness = std::make_unique<Harness>();
+    StartHoldline(World());
+    harness->StepFrames(2);
+    TheAdsManager::Instance->m_NetA = nullptr;
+    TheAdsManager::Instance->m_NetB = nullptr;
+    if (TheTutorialManager::Instance) World().Destroy(TheTutorialManager::Instance->Object());
+    TheDataManager::Instance->THE_DATA_PLAYER.LIST_STAR = {1};  // a player past the tutorial
+  }
+  void TearDown() override {
+    harness.reset();
+    ClearBattleEvents();
+  }
+  engine::World& World() { return harness->World(); }
+
+  // Plays level 1 through the menus' scene change with the pointer only: the barrel, then a tap
+  // on the nearest zombie every other frame, until the battle is over.
+  void PlayABattle() {
+    TheUiManager::Instance->LoadScene(TheUiManagerEnums::SCENE::Gameplay);
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
+    harness->StepSeconds(1.0f);
+    const engine::Vector3 barrel =
+        TheLevel::Instance->GetTransform().Find("StartLevel")->Position();
+    harness->TapAtWorld({barrel.x, barrel.y});
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+          const Zombie* nearest = nullptr;
+          for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
+            for (Zombie* zombie : pool.LIST)
+              if (zombie->ALIVE && zombie->Object().ActiveInHierarchy() &&
+                  (!nearest || zombie->_tranOfCenter->Position().x <
+                                   nearest->_tranOfCenter->Position().x))
+                nearest = zombie;
+          if (nearest) {
+            const engine::Vector3 at = nearest->_tranOfCenter->Position();
+            harness->TapAtWorld({at.x, at.y});
+          }
+          const GAME_STATUS status = MainCode_Gameplay::Instance->eGameStatus;
+          return status == GAME_STATUS::victory || status == GAME_STATUS::gameover;
+        },
+        400.0f));
+    harness->StepFrames(2);
+  }
+
+  fs::path Folder() { return BattleRecorder::Folder(harness->DataDir()); }
+  std::optional<BattleRecording> Newest() {
+    const auto file = BattleRecorder::Newest(harness->DataDir());
+    if (!file) return std::nullopt;
+    std::string error;
+    const auto text = engine::ReadWholeFile(*file, 64u << 20, error);
+    return text ? BattleRecording::Parse(*text, error) : std::nullopt;
+  }
+
+  std::unique_ptr<Harness> harness;
+};
+
+TEST_F(ReplayTest, ABattleIsRecordedFromItsFirstFrameToItsOutcome) {
+  PlayABattle();
+  const std::optional<BattleRecording> recording = Newest();
+  ASSERT_TRUE(recording) << "no recording was kept";
+  ASSERT_TRUE(recording->outcome);
+  EXPECT_TRUE(recording->throughTheMenus);
+  EXPECT_EQ(recording->level, 1);
+  EXPECT_EQ(recording->outcome->result,
+            std::string(ToString(MainCode_Gameplay::Instance->eGameStatus)));
+  EXPECT_GT(recording->outcome->kills, 0);
+  EXPECT_NE(recording->playerXml.find("<LIST_STAR>"), std::string::npos);
+  const auto downs = std::count_if(recording->frames.begin(), recording->frames.end(),
+                                   [](const BattleRecording::Frame& f) {
+                                     return (f.flags & BattleRecording::Frame::down) != 0;
+                                   });
+  EXPECT_GT(downs, recording->outcome->kills) << "the taps were not recorded";
+  EXPECT_FALSE(recording->checks.empty());
+}
+
+TEST(BattleRecordingFile, ADamagedOrForeignRecordingIsRefusedWithOneSentence) {
+  BattleRecording recording;
+  recording.build = BattleRecording::ThisBuild();
+  recording.difficulty = "easy";
+  recording.frames = {{1.0f / 60, 0, 0.0f, 0.0f}, {1.0f / 60, 3, 10.0f, 20.0f}};
+  recording.outcome = BattleRecording::Outcome{"victory", 3, 4, 100.0f};
+  const std::string text = recording.ToText();
+  std::string error;
+  ASSERT_TRUE(BattleRecording::Parse(text, error)) << error;
+
+  const std::string truncated = text.substr(0, text.size() / 2);
+  EXPECT_FALSE(BattleRecording::Parse(truncated, error));
+  EXPECT_EQ(error.rfind("The file cannot be replayed: ", 0), 0u) << error;
+
+  recording.build = "another build";
+  EXPECT_FALSE(BattleRecording::Parse(recording.ToText(), error));
+  EXPECT_NE(error.find("another build"), std::string::npos) << error;
+
+  EXPECT_FALSE(BattleRecording::Parse("<html>not ours</html>", error));
+  EXPECT_FALSE(BattleRecording::Parse("", error));
+}
+
+TEST_F(ReplayTest, TheNewestTwentyAreKeptAndTheOldestGoesFirst) {
+  fs::create_directories(Folder());
+  for (int i = 0; i < BattleRecorder::kKeptRecordings; ++i)
+    std::ofstream(Folder() / ("battle-20000101-0000" + std::to_string(10 + i) + ".rec")) << "old";
+  PlayABattle();
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(Folder())) kept += entry.path().extension() == ".rec";
+  EXPECT_EQ(kept, BattleRecorder::kKeptRecordings);
+  EXPECT_FALSE(fs::exists(Folder() / "battle-20000101-000010.rec")) << "the oldest stayed";
+  EXPECT_TRUE(fs::exists(Folder() / "battle-20000101-000011.rec"));
+}
+
+}  // namespace
+}  // namespace holdline_test
