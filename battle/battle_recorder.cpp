@@ -142,6 +142,7 @@ void BattleRecorder::Finish(const char* result) {
   if (finished_) return;
   finished_ = true;
   recording_.outcome = BattleRecording::Outcome{result, kills_, shots_, WallLeft()};
+  if (!bKeepFile) return;
   const fs::path dataDir = GetWorld().preferences.File().parent_path();
   if (dataDir.empty() || recording_.frames.empty()) return;
   const fs::path folder = Folder(dataDir);

@@ -21,6 +21,10 @@ class BattleRecorder : public engine::Behaviour {
 
   // The seed the battle's random numbers started from (drawn by the scene builder).
   std::uint32_t seed = 0;
+  // Whether the recording is written to replays/ (a replay's own is only compared).
+  bool bKeepFile = true;
+
+  const BattleRecording& Recording() const { return recording_; }
 
   void Awake() override;
   void Update() override;

@@ -50,7 +50,9 @@ void BuildGameplayScene(engine::World& world, const BattleStart& start) {
   const std::uint32_t seed =
       start.seed.value_or(static_cast<std::uint32_t>(world.random.Range(1, 1 << 30)));
   world.random.Seed(seed);
-  if (start.record) world.CreateObject("BattleRecorder").AddComponent<BattleRecorder>().seed = seed;
+  auto& recorder = world.CreateObject("BattleRecorder").AddComponent<BattleRecorder>();
+  recorder.seed = seed;
+  recorder.bKeepFile = start.keepRecording;
   // The controller first: it takes the battle state before anything of the scene runs.
   auto& gameplay = world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
   BuildGameplayHud(world, gameplay);

@@ -16,10 +16,11 @@ void RegisterGameplayScene(engine::World& world);
 #include <optional>
 
 // How a battle starts: the seed of its random numbers (a fresh one drawn when none is given) and
-// whether it is recorded for a replay.
+// whether its recording is kept in the data folder (a replay records too, to compare, but keeps
+// nothing).
 struct BattleStart {
   std::optional<std::uint32_t> seed;
-  bool record = true;
+  bool keepRecording = true;
 };
 
 // Builds the battle scene into the world (what the "Gameplay" builder runs).

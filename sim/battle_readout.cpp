@@ -38,4 +38,3 @@ void ReadTheBattle(const engine::World& world, SimulationResult& result) {
     result.boss = boss.substr(boss.find_last_of('/') + 1);
   }
 }
-

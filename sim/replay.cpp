@@ -29,8 +29,8 @@ void PrepareDataFolder(const fs::path& folder, const BattleRecording& recording)
   const std::optional<ThePlayerData> player = PlayerDataFromXml(recording.playerXml, error);
   if (!player) throw std::runtime_error("its player record is damaged: " + error);
   if (!engine::WriteFileAtomically(
-          SaveFilePath(folder),
-          EncodeSaveFile(*player, TheEncryptionManager::KEY_FOR_ENCRYPTION()), error))
+          SaveFilePath(folder), EncodeSaveFile(*player, TheEncryptionManager::KEY_FOR_ENCRYPTION()),
+          error))
     throw std::runtime_error(error);
 }
 
@@ -39,7 +39,8 @@ void PrepareDataFolder(const fs::path& folder, const BattleRecording& recording)
 void EnterTheBattle(engine::World& world, const BattleRecording& recording) {
   const int frames = static_cast<int>(kSecondsToReachTheBattle / world.time.FixedStep());
   auto stepUntil = [&](auto done) {
-    for (int i = 0; i < frames && !done(); ++i) world.Step();
+    for (int i = 0; i < frames && !done(); ++i)
+      world.Step();
     if (!done()) throw std::runtime_error("the battle could not be reached");
   };
   stepUntil([] { return TheDataManager::Instance && TheDataManager::Instance->HasStarted(); });
@@ -60,8 +61,8 @@ void Feed(engine::World& world, const Frame& frame, std::uint8_t& keysHeld) {
   if (frame.flags & Frame::down) input.InjectPointer(at, true);
   if (frame.flags & Frame::up) input.InjectPointer(at, false);
   if (!(frame.flags & (Frame::down | Frame::up))) input.InjectPointerMove(at);
-  for (auto [flag, key] : {std::pair{Frame::space, engine::Key::Space},
-                           std::pair{Frame::back, engine::Key::Back}}) {
+  for (auto [flag, key] :
+       {std::pair{Frame::space, engine::Key::Space}, std::pair{Frame::back, engine::Key::Back}}) {
     if (keysHeld & flag) input.InjectKey(key, false);
     if (frame.flags & flag) input.InjectKey(key, true);
   }
@@ -87,6 +88,8 @@ ReplayResult ReplayBattle(const BattleRecording& recording) {
     });
     EnterTheBattle(world, recording);
 
+    // The replayed battle records itself the same way; its fingerprints must be the recording's.
+    const BattleRecorder& twin = *world.Find("BattleRecorder")->GetComponent<BattleRecorder>();
     Tally tally;
     tally.Listen(true);
     std::uint8_t keysHeld = 0;
@@ -94,14 +97,12 @@ ReplayResult ReplayBattle(const BattleRecording& recording) {
     for (std::size_t i = 0; i < recording.frames.size() && !replay.divergedAt; ++i) {
       Feed(world, recording.frames[i], keysHeld);
       world.Step(recording.frames[i].dt);
-
-      const int frame = static_cast<int>(i) + 1;
-      if (check < recording.checks.size() && recording.checks[check].frame == frame) {
-        const std::string seen = BattleRecorder::Fingerprint(tally.killed, tally.shots);
-        if (seen != recording.checks[check].fingerprint) {
-          replay.divergedAt = frame;
+      const std::vector<BattleRecording::Check>& seen = twin.Recording().checks;
+      if (check < recording.checks.size() && seen.size() > check) {
+        if (seen[check].fingerprint != recording.checks[check].fingerprint) {
+          replay.divergedAt = seen[check].frame;
           replay.expected = recording.checks[check].fingerprint;
-          replay.seen = seen;
+          replay.seen = seen[check].fingerprint;
         }
         ++check;
       }
@@ -164,8 +165,8 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
     const std::string result = seen.result == "abandoned" ? "timeout" : seen.result;
     if (replay.battle.result != result || replay.battle.zombiesKilled != seen.kills ||
         replay.battle.shots != seen.shots) {
-      err << "The replay ends differently from the recording (" << seen.result << ", "
-          << seen.kills << " kills, " << seen.shots << " shots).\n";
+      err << "The replay ends differently from the recording (" << seen.result << ", " << seen.kills
+          << " kills, " << seen.shots << " shots).\n";
       return 1;
     }
   } catch (const std::exception& fault) {

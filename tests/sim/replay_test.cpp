@@ -1,26 +1,28 @@
-// Battle recordings: a battle played through the menus is recorded from its first frame to its
-// outcome; a damaged or foreign recording is refused with one sentence; the newest 20 are kept.
+// Battle recordings and replays: a battle played through the menus is recorded from its first
+// frame to its outcome and replays headless to the very same end; a damaged or foreign recording
+// is refused with one sentence; the newest 20 are kept.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <algorithm>
 #include <sstream>
 
 #include "battle/battle_recorder.h"
 #include "battle/enemies/the_zombie_manager.h"
 #include "battle/enemies/zombie.h"
+#include "battle/gameplay_fixture.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/the_level.h"
 #include "core/the_data_manager.h"
 #include "engine/files.h"
 #include "game/holdline_game.h"
-#include "battle/gameplay_fixture.h"
 #include "menus/popups/the_ui_manager.h"
 #include "menus/tutorial/the_tutorial_manager.h"
 #include "services/the_ads_manager.h"
+#include "sim/replay.h"
 #include "support/harness.h"
 
 namespace holdline_test {
@@ -63,8 +65,8 @@ class ReplayTest : public ::testing::Test {
           for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
             for (Zombie* zombie : pool.LIST)
               if (zombie->ALIVE && zombie->Object().ActiveInHierarchy() &&
-                  (!nearest || zombie->_tranOfCenter->Position().x <
-                                   nearest->_tranOfCenter->Position().x))
+                  (!nearest ||
+                   zombie->_tranOfCenter->Position().x < nearest->_tranOfCenter->Position().x))
                 nearest = zombie;
           if (nearest) {
             const engine::Vector3 at = nearest->_tranOfCenter->Position();
@@ -108,6 +110,18 @@ TEST_F(ReplayTest, ABattleIsRecordedFromItsFirstFrameToItsOutcome) {
   EXPECT_FALSE(recording->checks.empty());
 }
 
+TEST_F(ReplayTest, ExactReplayExperiment) {
+  PlayABattle();
+  const std::optional<BattleRecording> recording = Newest();
+  ASSERT_TRUE(recording);
+  harness.reset();
+  const ReplayResult replay = ReplayBattle(*recording);
+  EXPECT_FALSE(replay.divergedAt) << "strays at frame " << *replay.divergedAt << ": " << replay.seen
+                                  << " vs " << replay.expected;
+  EXPECT_EQ(replay.battle.zombiesKilled, recording->outcome->kills);
+  EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
+}
+
 TEST(BattleRecordingFile, ADamagedOrForeignRecordingIsRefusedWithOneSentence) {
   BattleRecording recording;
   recording.build = BattleRecording::ThisBuild();
@@ -136,7 +150,8 @@ TEST_F(ReplayTest, TheNewestTwentyAreKeptAndTheOldestGoesFirst) {
     std::ofstream(Folder() / ("battle-20000101-0000" + std::to_string(10 + i) + ".rec")) << "old";
   PlayABattle();
   int kept = 0;
-  for (const auto& entry : fs::directory_iterator(Folder())) kept += entry.path().extension() == ".rec";
+  for (const auto& entry : fs::directory_iterator(Folder()))
+    kept += entry.path().extension() == ".rec";
   EXPECT_EQ(kept, BattleRecorder::kKeptRecordings);
   EXPECT_FALSE(fs::exists(Folder() / "battle-20000101-000010.rec")) << "the oldest stayed";
   EXPECT_TRUE(fs::exists(Folder() / "battle-20000101-000011.rec"));
