@@ -9,6 +9,7 @@
 #include "battle/enemies/the_zombie_manager.h"
 #include "battle/enemies/zombie.h"
 #include "battle/scene/the_level.h"
+#include "core/replay_files.h"
 #include "core/save_xml.h"
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
@@ -31,15 +32,6 @@ std::string TimeStamp() {
   return text;
 }
 
-std::vector<fs::path> Recordings(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code code;
-  for (const auto& entry : fs::directory_iterator(folder, code))
-    if (entry.path().extension() == ".rec") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 int ZombiesOnTheField() {
   int alive = 0;
   if (TheZombieManager::Instance)
@@ -55,16 +47,6 @@ float WallLeft() {
 }
 
 }  // namespace
-
-fs::path BattleRecorder::Folder(const fs::path& dataDir) {
-  return dataDir / "replays";
-}
-
-std::optional<fs::path> BattleRecorder::Newest(const fs::path& dataDir) {
-  const std::vector<fs::path> files = Recordings(Folder(dataDir));
-  if (files.empty()) return std::nullopt;
-  return files.back();
-}
 
 std::string BattleRecorder::Fingerprint(int kills, int shots) {
   return "k" + std::to_string(kills) + " s" + std::to_string(shots) + " w" +
@@ -145,7 +127,7 @@ void BattleRecorder::Finish(const char* result) {
   if (!bKeepFile) return;
   const fs::path dataDir = GetWorld().preferences.File().parent_path();
   if (dataDir.empty() || recording_.frames.empty()) return;
-  const fs::path folder = Folder(dataDir);
+  const fs::path folder = ReplayFolder(dataDir);
   std::error_code code;
   fs::create_directories(folder, code);
   fs::path file = folder / ("battle-" + TimeStamp() + ".rec");
@@ -156,7 +138,7 @@ void BattleRecorder::Finish(const char* result) {
     GetWorld().log.Warning("REPLAY: the battle could not be recorded (" + error + ")");
     return;
   }
-  std::vector<fs::path> kept = Recordings(folder);
+  std::vector<fs::path> kept = ReplayFiles(dataDir);
   for (std::size_t i = 0; i + kKeptRecordings < kept.size(); ++i)
     fs::remove(kept[i], code);
 }

@@ -40,10 +40,6 @@ class BattleRecorder : public engine::Behaviour {
   void HandleGameWin();
   void HandleGameover();
 
-  // The folder of the recordings in a data folder, and its newest recording, if any.
-  static std::filesystem::path Folder(const std::filesystem::path& dataDir);
-  static std::optional<std::filesystem::path> Newest(const std::filesystem::path& dataDir);
-
  private:
   void Finish(const char* result);
   BattleRecording recording_;

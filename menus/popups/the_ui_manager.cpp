@@ -1,5 +1,6 @@
 #include "menus/popups/the_ui_manager.h"
 
+#include "core/replay_files.h"
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
@@ -147,8 +148,13 @@ void TheUiManager::LoadLink(const std::string& link) {
 
 void TheUiManager::ReportEmail() {
   const InfoGame& info = TheDataManager::Instance->GAME_INFO;
+  std::string body = kBugReportGreeting;
+  // The last battle's recording lets a developer see what went wrong.
+  const std::filesystem::path dataDir = GetWorld().preferences.File().parent_path();
+  if (const auto battle = dataDir.empty() ? std::nullopt : NewestReplay(dataDir))
+    body += "\n Last battle: replays/" + battle->filename().string();
   LoadLink("mailto:" + info.strEmailReport + "?subject=" + info.NAME_GAME + ": Bug Report" +
-           "&body=" + kBugReportGreeting);
+           "&body=" + body);
 }
 
 engine::Rect ViewportFor16By9(float screenWidth, float screenHeight) {

@@ -16,6 +16,7 @@
 #include "battle/gameplay_fixture.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/the_level.h"
+#include "core/replay_files.h"
 #include "core/the_data_manager.h"
 #include "engine/files.h"
 #include "game/holdline_game.h"
@@ -79,9 +80,9 @@ class ReplayTest : public ::testing::Test {
     harness->StepFrames(2);
   }
 
-  fs::path Folder() { return BattleRecorder::Folder(harness->DataDir()); }
+  fs::path Folder() { return ReplayFolder(harness->DataDir()); }
   std::optional<BattleRecording> Newest() {
-    const auto file = BattleRecorder::Newest(harness->DataDir());
+    const auto file = NewestReplay(harness->DataDir());
     if (!file) return std::nullopt;
     std::string error;
     const auto text = engine::ReadWholeFile(*file, 64u << 20, error);
@@ -120,6 +121,16 @@ TEST_F(ReplayTest, ExactReplayExperiment) {
                                   << " vs " << replay.expected;
   EXPECT_EQ(replay.battle.zombiesKilled, recording->outcome->kills);
   EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
+}
+
+TEST_F(ReplayTest, TheBugReportNamesTheLastBattlesRecording) {
+  PlayABattle();
+  TheUiManager::Instance->ReportEmail();
+  const std::string mail = World().links.Opened().back();
+  const auto newest = NewestReplay(harness->DataDir());
+  ASSERT_TRUE(newest);
+  EXPECT_NE(mail.find("Last battle: replays/" + newest->filename().string()), std::string::npos)
+      << mail;
 }
 
 TEST(BattleRecordingFile, ADamagedOrForeignRecordingIsRefusedWithOneSentence) {
