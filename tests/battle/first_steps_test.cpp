@@ -26,48 +26,24 @@
 #include "menus/popups/the_ui_manager.h"
 #include "menus/results/victory.h"
 #include "menus/results/victory_reward.h"
+#include "new_game_fixture.h"
 #include "services/the_ads_manager.h"
 #include "support/harness.h"
 
 namespace holdline_test {
 namespace {
 
-using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
-using POP_UP = TheUiManagerEnums::POP_UP;
-using WEAPON = TheEnumManager::WEAPON;
 using SUPPORT = TheEnumManager::SUPPORT;
 
-class FirstStepsTest : public ::testing::Test {
+class FirstStepsTest : public NewGameTest {
  protected:
   void SetUp() override {
-    ClearBattleEvents();
-    harness = std::make_unique<Harness>();
-    StartHoldline(World());
-    harness->StepFrames(2);
-    // No advert gets in the way of the taps.
-    TheAdsManager::Instance->m_NetA = nullptr;
-    TheAdsManager::Instance->m_NetB = nullptr;
-    TheDataManager::Instance->THE_DATA_PLAYER.iCheckInDay = 99;  // today's check-in is taken
-    TheDataManager::Instance->THE_DATA_PLAYER.iCheckInMonth = 99;
-    TheDataManager::Instance->THE_DATA_PLAYER.iCheckInYear = 9999;
-  }
-  void TearDown() override {
-    harness.reset();
-    ClearBattleEvents();
+    NewGameTest::SetUp();
+    Player().iCheckInDay = 99;  // today's check-in is taken
+    Player().iCheckInMonth = 99;
+    Player().iCheckInYear = 9999;
   }
 
-  engine::World& World() { return harness->World(); }
-  ThePlayerData& Player() { return TheDataManager::Instance->THE_DATA_PLAYER; }
-  bool Showing(POP_UP popup) { return TheUiManager::Instance->isShowing(popup); }
-  template <class Popup>
-  Popup& PopupOf(POP_UP popup) {
-    return *TheUiManager::Instance->PopupObject(popup).GetComponent<Popup>();
-  }
-
-  void Tap(const engine::Button& button) {
-    harness->TapButton(button);
-    harness->StepFrames(2);
-  }
   template <class Controller>
   void WaitFor() {
     ASSERT_TRUE(harness->StepUntil([] { return Controller::Instance != nullptr; }, 5.0f));
@@ -115,25 +91,12 @@ class FirstStepsTest : public ::testing::Test {
 
   void WinTheBattle() {
     ShootStartTarget();
-    ASSERT_TRUE(harness->StepUntil(
-        [&] {
-          for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
-            for (Zombie* zombie : pool.LIST)
-              if (zombie->ALIVE && zombie->Object().ActiveInHierarchy()) {
-                const engine::Vector3 at = zombie->_tranOfCenter->Position();
-                TheEventManager::PostEvent_OnBulletCompleted(WEAPON::shotgun, {at.x, at.y}, 0.3f,
-                                                             100000);
-              }
-          return MainCode_Gameplay::Instance->eGameStatus == GAME_STATUS::victory;
-        },
-        300.0f));
+    ASSERT_TRUE(ShootEveryZombieUntilTheBattleIsWon());
     ASSERT_TRUE(harness->StepUntil([&] { return Showing(POP_UP::reward); }, 10.0f));
     Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
     Tap(*PopupOf<Victory>(POP_UP::victory).buContinue);
     WaitFor<MainCode_LevelSelection>();
   }
-
-  std::unique_ptr<Harness> harness;
 };
 
 TEST_F(FirstStepsTest, FromTheTitleThroughTheArmoryAndAWonBattleToBetterGear) {

@@ -24,46 +24,23 @@
 #include "menus/results/victory_reward.h"
 #include "menus/rewards/check_in.h"
 #include "menus/tutorial/the_tutorial_manager.h"
+#include "new_game_fixture.h"
 #include "services/the_ads_manager.h"
 #include "support/harness.h"
 
 namespace holdline_test {
 namespace {
 
-using POP_UP = TheUiManagerEnums::POP_UP;
-using SCENE = TheUiManagerEnums::SCENE;
 using TUTORIAL = TheTutorialManagerEnums::TUTORIAL;
-using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
-using WEAPON = TheEnumManager::WEAPON;
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public NewGameTest {
  protected:
   void SetUp() override {
-    ClearBattleEvents();
-    harness = std::make_unique<Harness>();
-    StartHoldline(World());
-    harness->StepFrames(2);
-    TheAdsManager::Instance->m_NetA = nullptr;  // no advert in the way of the taps
-    TheAdsManager::Instance->m_NetB = nullptr;
+    NewGameTest::SetUp();
     ASSERT_NE(TheTutorialManager::Instance, nullptr) << "a new player has no tutorial";
   }
-  void TearDown() override {
-    harness.reset();
-    ClearBattleEvents();
-  }
 
-  engine::World& World() { return harness->World(); }
   TheTutorialManager& Tutorial() { return *TheTutorialManager::Instance; }
-  ThePlayerData& Player() { return TheDataManager::Instance->THE_DATA_PLAYER; }
-  TheUiManager& Ui() { return *TheUiManager::Instance; }
-  template <class Popup>
-  Popup& PopupOf(POP_UP popup) {
-    return *Ui().PopupObject(popup).GetComponent<Popup>();
-  }
-  void Tap(const engine::Button& button) {
-    harness->TapButton(button);
-    harness->StepFrames(2);
-  }
 
   // Waits for a step of that tutorial to show, then taps the middle of its control.
   void FollowTheHand(TUTORIAL tutorial) {
@@ -86,8 +63,6 @@ class TutorialTest : public ::testing::Test {
     Ui().ShowPopup(POP_UP::check_in);
     harness->StepSeconds(1.0f);
   }
-
-  std::unique_ptr<Harness> harness;
 };
 
 TEST_F(TutorialTest, WithNoStepEveryGatedTouchMayAct) {
@@ -170,18 +145,7 @@ TEST_F(TutorialTest, ANewPlayerFollowsTheHandThroughEveryTutorial) {
   ASSERT_TRUE(
       harness->StepUntil([] { return TheZombieManager::Instance->iTotalZombieInWave > 0; }, 10.0f))
       << "the shot at the barrel did not call the zombies";
-  ASSERT_TRUE(harness->StepUntil(
-      [&] {
-        for (UnitZombie& pool : TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE)
-          for (Zombie* zombie : pool.LIST)
-            if (zombie->ALIVE && zombie->Object().ActiveInHierarchy()) {
-              const engine::Vector3 at = zombie->_tranOfCenter->Position();
-              TheEventManager::PostEvent_OnBulletCompleted(WEAPON::shotgun, {at.x, at.y}, 0.3f,
-                                                           100000);
-            }
-        return MainCode_Gameplay::Instance->eGameStatus == GAME_STATUS::victory;
-      },
-      300.0f));
+  ASSERT_TRUE(ShootEveryZombieUntilTheBattleIsWon());
   ASSERT_TRUE(harness->StepUntil([&] { return Ui().isShowing(POP_UP::reward); }, 10.0f));
   Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
   Tap(*PopupOf<Victory>(POP_UP::victory).buContinue);

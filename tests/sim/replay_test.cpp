@@ -15,6 +15,7 @@
 #include "battle/enemies/zombie.h"
 #include "battle/gameplay_fixture.h"
 #include "battle/main_code_gameplay.h"
+#include "battle/new_game_fixture.h"
 #include "battle/scene/the_level.h"
 #include "core/replay_files.h"
 #include "core/the_data_manager.h"
@@ -30,25 +31,14 @@ namespace holdline_test {
 namespace {
 
 namespace fs = std::filesystem;
-using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
 
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public NewGameTest {
  protected:
   void SetUp() override {
-    ClearBattleEvents();
-    harness = std::make_unique<Harness>();
-    StartHoldline(World());
-    harness->StepFrames(2);
-    TheAdsManager::Instance->m_NetA = nullptr;
-    TheAdsManager::Instance->m_NetB = nullptr;
+    NewGameTest::SetUp();
     if (TheTutorialManager::Instance) World().Destroy(TheTutorialManager::Instance->Object());
-    TheDataManager::Instance->THE_DATA_PLAYER.LIST_STAR = {1};  // a player past the tutorial
+    Player().LIST_STAR = {1};  // a player past the tutorial
   }
-  void TearDown() override {
-    harness.reset();
-    ClearBattleEvents();
-  }
-  engine::World& World() { return harness->World(); }
 
   // Plays level 1 through the menus' scene change with the pointer only: the barrel, then a tap
   // on the nearest zombie every other frame, until the battle is over.
@@ -88,8 +78,6 @@ class ReplayTest : public ::testing::Test {
     const auto text = engine::ReadWholeFile(*file, 64u << 20, error);
     return text ? BattleRecording::Parse(*text, error) : std::nullopt;
   }
-
-  std::unique_ptr<Harness> harness;
 };
 
 TEST_F(ReplayTest, ABattleIsRecordedFromItsFirstFrameToItsOutcome) {
