@@ -6,6 +6,19 @@
 
 namespace engine {
 
+Vector2 CanvasCenterOf(const SceneObject& uiObject) {
+  Vector3 local;
+  if (const auto* graphic = uiObject.GetComponent<Graphic>()) {
+    const Vector2 c = graphic->LocalRect().Center();
+    local = {c.x, c.y, 0.0f};
+  }
+  Vector3 point = uiObject.GetTransform().TransformPoint(local);
+  // Canvas space is measured from the canvas object.
+  if (const auto* canvas = uiObject.GetComponentInParent<Canvas>())
+    point = point - canvas->GetTransform().Position();
+  return {point.x, point.y};
+}
+
 Selectable::~Selectable() {
   Object().GetWorld().ui.Forget(*this);
 }

@@ -36,6 +36,10 @@ class Graphic : public Component {
   Rect LocalRect() const { return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}; }
 };
 
+// A UI object's middle in reference canvas pixels: the centre of its graphic's box, or its
+// position when it has no graphic.
+Vector2 CanvasCenterOf(const SceneObject& uiObject);
+
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 // Horizontal: Left/Right; vertical: Bottom/Top; radial: the angle starts at Top and runs
 // clockwise (Left/Right/Bottom start there instead).

@@ -21,19 +21,6 @@ namespace {
 constexpr float kLongestWait = 10.0f;
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
-// A UI object's middle in reference canvas pixels.
-engine::Vector2 CanvasCenterOf(const engine::SceneObject& object) {
-  engine::Vector3 local;
-  if (const auto* graphic = object.GetComponent<engine::Graphic>()) {
-    const engine::Vector2 c = graphic->LocalRect().Center();
-    local = {c.x, c.y, 0.0f};
-  }
-  engine::Vector3 point = object.GetTransform().TransformPoint(local);
-  if (const auto* canvas = object.GetComponentInParent<engine::Canvas>())
-    point = point - canvas->GetTransform().Position();
-  return {point.x, point.y};
-}
-
 void Collect(engine::Transform& t, const std::string& name,
              std::vector<engine::SceneObject*>& out) {
   engine::SceneObject& object = t.Object();
@@ -74,7 +61,7 @@ void UiTree(engine::Transform& t, nlohmann::json& out) {
   const auto* text = object.GetComponent<engine::Text>();
   const auto* graphic = object.GetComponent<engine::Graphic>();
   if ((button || (text && !text->text.empty())) && graphic) {
-    const engine::Vector2 center = CanvasCenterOf(object);
+    const engine::Vector2 center = engine::CanvasCenterOf(object);
     out.push_back({{"name", object.Name()},
                    {"kind", button ? "button" : "text"},
                    {"text", text ? text->text : ""},
@@ -176,7 +163,7 @@ bool ScriptPlayer::Start(const ScriptStep& step) {
         Report(false, "no button \"" + w[1] + "\" number " + std::to_string(n) + " on the screen");
         return true;
       }
-      point = CanvasCenterOf(*buttons[n - 1]);
+      point = engine::CanvasCenterOf(*buttons[n - 1]);
     }
     world_.input.InjectPointer(world_.camera.CanvasToScreen(point), true);
     wait_ = Wait::release;

@@ -33,10 +33,10 @@ T* FindInWorld(engine::World& world) {
 }
 
 template <class T>
-std::vector<T*> AllInWorld(engine::World& world) {
+std::vector<T*> AllInWorld(engine::World& world, bool includeHidden = false) {
   std::vector<T*> all;
   for (engine::Transform* root : world.Roots())
-    for (T* found : root->Object().GetComponentsInChildren<T>())
+    for (T* found : root->Object().GetComponentsInChildren<T>(includeHidden))
       all.push_back(found);
   return all;
 }
@@ -75,7 +75,9 @@ float DefenseLeft() {
 
 void SimulationBot::Play() {
   if (world_.time.Frame() % kFramesBetweenLooks == 0) Look();
-  if (step_ != Step::shoot) {
+  if (gunToTake_) {
+    TakeGun();
+  } else if (step_ != Step::shoot) {
     ThrowSupport();
   } else {
     Shoot();
@@ -83,12 +85,16 @@ void SimulationBot::Play() {
 }
 
 bool SimulationBot::FinishBattle(bool won) {
-  Release();
+  // A finger still down is let go first, and that frame still has to run.
+  if (pressed_) {
+    Release();
+    return false;
+  }
   if (!won || rewardTaken_) return true;
   VictoryReward* reward = VictoryReward::Instance;
   if (!reward || !reward->REWARD || !reward->Object().ActiveInHierarchy()) return false;
   if (++framesReadingReward_ < kFramesToReadTheReward) return false;
-  reward->buReceive->Click();
+  PressButton(*reward->buReceive);
   rewardTaken_ = true;
   return false;
 }
@@ -129,7 +135,11 @@ void SimulationBot::ThrowSupport() {
         return;
       }
       if (auto* unit = UnitWithUses(throw_->support); unit && BattleState::BattleIsPlaying()) {
-        unit->buUse->Click();
+        if (!unit->buUse->Object().ActiveInHierarchy()) {
+          if (!PressPanelToggle()) step_ = Step::shoot;
+          return;
+        }
+        PressButton(*unit->buUse);
         lastThrowTime_ = world_.time.Now();
         step_ = Step::touchCrowd;
       } else {
@@ -137,6 +147,11 @@ void SimulationBot::ThrowSupport() {
       }
       return;
     case Step::touchCrowd:
+      // Letting go of the button is what picks the support.
+      if (pressed_) {
+        Release();
+        return;
+      }
       Press(throw_->target);
       step_ = Step::letGo;
       return;
@@ -149,15 +164,47 @@ void SimulationBot::ThrowSupport() {
   }
 }
 
+// A tap on a gun button; its press lets go of whatever was held first.
+void SimulationBot::TakeGun() {
+  if (pressed_) {
+    Release();
+    return;
+  }
+  engine::Button* choose = gunToTake_->buChoose;
+  if (choose && BattleState::BattleIsPlaying()) {
+    if (!choose->Object().ActiveInHierarchy() && PressPanelToggle()) return;
+    PressButton(*choose);
+  }
+  gunToTake_ = nullptr;
+}
+
+// The guns and the supports share a corner of the screen: one toggle shows either panel.
+bool SimulationBot::PressPanelToggle() {
+  MainCode_Gameplay* gameplay = MainCode_Gameplay::Instance;
+  if (!gameplay || !gameplay->buCallSupport) return false;
+  PressButton(*gameplay->buCallSupport);
+  return true;
+}
+
 void SimulationBot::Press(Vector2 at) {
-  world_.input.InjectPointer(world_.camera.WorldToScreen(at), true);
+  PressOnScreen(world_.camera.WorldToScreen(at));
+}
+
+void SimulationBot::PressButton(const engine::Button& button) {
+  const engine::SceneObject& face =
+      button.targetGraphic ? button.targetGraphic->Object() : button.Object();
+  PressOnScreen(world_.camera.CanvasToScreen(engine::CanvasCenterOf(face)));
+}
+
+void SimulationBot::PressOnScreen(Vector2 at) {
+  world_.input.InjectPointer(at, true);
   lastPress_ = at;
   pressed_ = true;
 }
 
 void SimulationBot::Release() {
   if (!pressed_) return;
-  world_.input.InjectPointer(world_.camera.WorldToScreen(lastPress_), false);
+  world_.input.InjectPointer(lastPress_, false);
   pressed_ = false;
 }
 
@@ -208,7 +255,8 @@ void SimulationBot::TakeTheStrongestGunWithBullets() {
   const GunData* inHand = soldier->WEAPON_MANAGER.CURRENT_GUN_DATA;
   ButtonChooseWeapon* strongest = nullptr;
   float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand) : 0.0f;
-  for (ButtonChooseWeapon* button : AllInWorld<ButtonChooseWeapon>(world_)) {
+  // The gun buttons count while the support panel hides them.
+  for (ButtonChooseWeapon* button : AllInWorld<ButtonChooseWeapon>(world_, true)) {
     const GunData* gun = button->GUN_DATA;
     if (!gun || gun == inHand || !button->buChoose || !CanFire(*gun)) continue;
     if (const float firepower = FirepowerNow(*gun); firepower > mostFirepower) {
@@ -216,5 +264,5 @@ void SimulationBot::TakeTheStrongestGunWithBullets() {
       mostFirepower = firepower;
     }
   }
-  if (strongest) strongest->buChoose->Click();
+  gunToTake_ = strongest;
 }

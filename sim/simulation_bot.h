@@ -4,7 +4,8 @@
 // target, then the zombie nearest the wall (taps, not a held finger, since separate taps fire
 // twice as fast); it throws a support at a crowd through the support button and a touch on the
 // crowd; it holds the equipped gun of the most firepower that still has bullets; and after a
-// victory it takes the reward offered.
+// victory it takes the reward offered. Buttons too are tapped with its one finger, never
+// clicked from code, so a recording of its battle replays like a player's.
 
 #include <optional>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "engine/math.h"
 
 namespace engine {
+class Button;
 class World;
-}
+}  // namespace engine
+class ButtonChooseWeapon;
 class Zombie;
 
 class SimulationBot {
@@ -52,7 +55,12 @@ class SimulationBot {
   void Look();
   void Shoot();
   void ThrowSupport();
+  void TakeGun();
+  // The bot's one finger: a press at a field point or on a button, let go where it went down.
   void Press(engine::Vector2 at);
+  void PressButton(const engine::Button& button);
+  void PressOnScreen(engine::Vector2 at);
+  bool PressPanelToggle();
   void Release();
   std::vector<const Zombie*> ZombiesInView() const;
   std::optional<Throw> ChooseThrow(const std::vector<const Zombie*>& zombies) const;
@@ -63,7 +71,8 @@ class SimulationBot {
   std::optional<Throw> throw_;
   Step step_ = Step::shoot;
   float lastThrowTime_ = -kSecondsBetweenThrows;
-  engine::Vector2 lastPress_;
+  ButtonChooseWeapon* gunToTake_ = nullptr;
+  engine::Vector2 lastPress_;  // on the screen
   bool pressed_ = false;
   int framesReadingReward_ = 0;
   bool rewardTaken_ = false;

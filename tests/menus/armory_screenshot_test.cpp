@@ -28,7 +28,7 @@ TEST_F(ArmoryScreenshot, EachTabAsAPlayerSeesIt) {
         holdline_test::RenderAndKeep(world(), "armory", names[tab], 1920, 1080);
     auto faceOf = [&](int which) {
       return AtCanvas(picture,
-                      harness.CanvasCenterOf(armory().LIST_PANEL_MANAGER[which].buPanel->Object()) +
+                      engine::CanvasCenterOf(armory().LIST_PANEL_MANAGER[which].buPanel->Object()) +
                           engine::Vector2{-105.0f, 28.0f});
     };
     // The lit tab shows its own pale face; a greyed one is clearly darker.

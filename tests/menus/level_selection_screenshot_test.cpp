@@ -27,7 +27,7 @@ engine::Color AtCanvas(const engine::Picture& picture, engine::Vector2 point) {
 
 // Where a node's face is plain colour: left of its number, above its stars and lock.
 engine::Vector2 FaceOfNode(ButtonLevel& button) {
-  const engine::Vector2 at = holdline_test::Harness::CanvasCenterOf(button.Object());
+  const engine::Vector2 at = engine::CanvasCenterOf(button.Object());
   return {at.x - 35.0f, at.y + 12.0f};
 }
 
@@ -71,7 +71,7 @@ TEST_F(LevelMapScreenshot, TheDifficultyPopupShowsTheOpenChoicesAndTheLockedOnes
   const engine::Picture picture = Keep("difficulty_popup");
   // Just under the label, where the face is plain colour.
   auto faceOf = [&](const engine::Button& button) {
-    const engine::Vector2 at = holdline_test::Harness::CanvasCenterOf(button.Object());
+    const engine::Vector2 at = engine::CanvasCenterOf(button.Object());
     return AtCanvas(picture, {at.x, at.y - 32.0f});
   };
   EXPECT_TRUE(ColorNear(faceOf(*popup().buEasy), {0.38f, 0.62f, 0.2f, 1.0f}, 0.1f));

@@ -227,9 +227,9 @@ TEST_F(SmallPopupsScreenshot, EachSmallPopupAsAPlayerSeesIt) {
   const engine::Picture settings = Keep(POP_UP::setting);
   // The muted switch is grey, the other keeps its colour: a grey's channels are alike.
   const engine::Color music = AtCanvas(
-      settings, harness.CanvasCenterOf(setting.buMusic->Object()) + engine::Vector2{-60.0f, 0.0f});
+      settings, engine::CanvasCenterOf(setting.buMusic->Object()) + engine::Vector2{-60.0f, 0.0f});
   const engine::Color sound = AtCanvas(
-      settings, harness.CanvasCenterOf(setting.buSound->Object()) + engine::Vector2{-60.0f, 0.0f});
+      settings, engine::CanvasCenterOf(setting.buSound->Object()) + engine::Vector2{-60.0f, 0.0f});
   EXPECT_TRUE(ColorNear(music, {music.g, music.g, music.g, 1.0f}, 0.03f));
   EXPECT_FALSE(ColorNear(sound, {sound.g, sound.g, sound.g, 1.0f}, 0.03f));
   ui().HidePopup(POP_UP::setting);
@@ -243,7 +243,7 @@ TEST_F(SmallPopupsScreenshot, EachSmallPopupAsAPlayerSeesIt) {
   Note::SetNote("no_gem");
   const engine::Picture note = Keep(POP_UP::note);
   // The OK button is green.
-  const engine::Color ok = AtCanvas(note, harness.CanvasCenterOf(Note::Instance->buDone->Object()) +
+  const engine::Color ok = AtCanvas(note, engine::CanvasCenterOf(Note::Instance->buDone->Object()) +
                                               engine::Vector2{0.0f, -45.0f});
   EXPECT_GT(ok.g, ok.r + 0.15f);
 }

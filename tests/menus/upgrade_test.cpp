@@ -166,7 +166,7 @@ TEST_F(UpgradeTest, ThePictureShowsEquippedUpgradesInColourAndTheOthersGrey) {
           button && button->eUpgrade == kind) {
         // Off the badge's white picture, on its coloured disc.
         const engine::Vector2 at =
-            harness.CanvasCenterOf(button->Object()) + engine::Vector2{-44.0f, 0.0f};
+            engine::CanvasCenterOf(button->Object()) + engine::Vector2{-44.0f, 0.0f};
         const engine::Color c =
             picture.At(static_cast<int>(at.x + 960.0f), static_cast<int>(540.0f - at.y));
         return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});

@@ -23,7 +23,7 @@ class ResultScreenshotTest : public ResultPopupsTest {
 
   // The window pixel under a popup's widget (the picture fills the 16:9 window exactly).
   engine::Color At(const engine::Picture& picture, const engine::SceneObject& widget) {
-    const engine::Vector2 screen = world().camera.CanvasToScreen(harness.CanvasCenterOf(widget));
+    const engine::Vector2 screen = world().camera.CanvasToScreen(engine::CanvasCenterOf(widget));
     return picture.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 };

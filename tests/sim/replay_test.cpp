@@ -1,6 +1,7 @@
 // Battle recordings and replays: a battle played through the menus is recorded from its first
 // frame to its outcome and replays headless to the very same end; a damaged or foreign recording
-// is refused with one sentence; the newest 20 are kept.
+// is refused with one sentence; the newest 20 are kept. The bot's battles replay as well, since
+// it taps every button with the pointer as a player does.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "menus/tutorial/the_tutorial_manager.h"
 #include "services/the_ads_manager.h"
 #include "sim/replay.h"
+#include "sim/simulation.h"
 #include "support/harness.h"
 
 namespace holdline_test {
@@ -99,7 +101,7 @@ TEST_F(ReplayTest, ABattleIsRecordedFromItsFirstFrameToItsOutcome) {
   EXPECT_FALSE(recording->checks.empty());
 }
 
-TEST_F(ReplayTest, ExactReplayExperiment) {
+TEST_F(ReplayTest, APlayedBattleReplaysToTheSameEnd) {
   PlayABattle();
   const std::optional<BattleRecording> recording = Newest();
   ASSERT_TRUE(recording);
@@ -109,6 +111,44 @@ TEST_F(ReplayTest, ExactReplayExperiment) {
                                   << " vs " << replay.expected;
   EXPECT_EQ(replay.battle.zombiesKilled, recording->outcome->kills);
   EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
+}
+
+// Full gear on nightmare: the bot opens the support panel for its throws, and goes back to its
+// guns by the same toggle.
+TEST(BotReplay, ASimulatedBattleWithSupportsReplaysToTheSameEnd) {
+  const fs::path dataDir = fs::path(HOLDLINE_TEST_OUTPUT) / "replay" / "bot";
+  fs::remove_all(dataDir);
+  SimulationOptions options;
+  options.level = 15;
+  options.difficulty = TheEnumManager::DIFFICUFT::nightmare;
+  options.gear = SimulationGear::full;
+  options.dataDir = dataDir.string();
+  options.assetsDir = HOLDLINE_TEST_ASSETS;
+  const SimulationResult played =
+      RunSimulation(options, [](engine::World& world, const SimulationOptions& o) {
+        HoldlineStart start;
+        start.scene = "Gameplay";
+        start.level = o.level;
+        start.difficulty = o.difficulty;
+        StartHoldline(world, start);
+      });
+  ASSERT_GT(played.supportsUsed, 0) << "the bot threw nothing";
+
+  const auto file = NewestReplay(dataDir);
+  ASSERT_TRUE(file);
+  std::string error;
+  const auto text = engine::ReadWholeFile(*file, 64u << 20, error);
+  ASSERT_TRUE(text) << error;
+  const auto recording = BattleRecording::Parse(*text, error);
+  ASSERT_TRUE(recording) << error;
+  const ReplayResult replay = ReplayBattle(*recording);
+  EXPECT_FALSE(replay.divergedAt) << "strays at frame " << *replay.divergedAt << ": " << replay.seen
+                                  << " vs " << replay.expected;
+  EXPECT_EQ(replay.battle.result, played.result);
+  EXPECT_EQ(replay.battle.zombiesKilled, played.zombiesKilled);
+  EXPECT_EQ(replay.battle.shots, played.shots);
+  EXPECT_EQ(replay.battle.supportsUsed, played.supportsUsed);
+  EXPECT_EQ(replay.battle.defenseLeft, played.defenseLeft);
 }
 
 TEST_F(ReplayTest, TheBugReportNamesTheLastBattlesRecording) {

@@ -85,24 +85,10 @@ void Harness::TapAtCanvas(engine::Vector2 p) {
   ReleaseAtCanvas(p);
 }
 
-engine::Vector2 Harness::CanvasCenterOf(const engine::SceneObject& uiObject) {
-  const engine::Transform& t = uiObject.GetTransform();
-  engine::Vector3 local;
-  if (const auto* graphic = uiObject.GetComponent<engine::Graphic>()) {
-    engine::Vector2 c = graphic->LocalRect().Center();
-    local = {c.x, c.y, 0.0f};
-  }
-  engine::Vector3 point = t.TransformPoint(local);
-  // Canvas space is measured from the canvas object.
-  if (const auto* canvas = uiObject.GetComponentInParent<engine::Canvas>())
-    point = point - canvas->GetTransform().Position();
-  return {point.x, point.y};
-}
-
 void Harness::TapButton(const engine::Button& button) {
   const engine::SceneObject& target =
       button.targetGraphic ? button.targetGraphic->Object() : button.Object();
-  TapAtCanvas(CanvasCenterOf(target));
+  TapAtCanvas(engine::CanvasCenterOf(target));
 }
 
 std::vector<std::string> Harness::PlayedSounds() const {

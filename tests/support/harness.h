@@ -54,8 +54,6 @@ class Harness {
   // Presses and releases the pointer over the centre of the button's graphic, through the UI's
   // hit test (a covered button does not click).
   void TapButton(const engine::Button& button);
-  // The centre of a UI object's graphic in canvas reference pixels.
-  static engine::Vector2 CanvasCenterOf(const engine::SceneObject& uiObject);
 
   const std::vector<engine::LogLine>& LogLines() const { return world_->log.Captured(); }
   bool Logged(const std::string& text, bool partial = false) const {
