@@ -113,6 +113,26 @@ TEST_F(ReplayTest, APlayedBattleReplaysToTheSameEnd) {
   EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
 }
 
+// The game steps by each frame's real time, so a battle played at another frame rate is another
+// battle; its replay is exact all the same, since it steps by the recorded times.
+class ReplayAtFrameRate : public ReplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplayAtFrameRate, ABattlePlayedAtThisRateReplaysToTheSameEnd) {
+  World().time.SetFixedStep(1.0f / static_cast<float>(GetParam()));
+  PlayABattle();
+  const std::optional<BattleRecording> recording = Newest();
+  ASSERT_TRUE(recording);
+  ASSERT_NEAR(recording->frames[recording->frames.size() / 2].dt, World().time.FixedStep(), 1e-6f);
+  harness.reset();
+  const ReplayResult replay = ReplayBattle(*recording);
+  EXPECT_FALSE(replay.divergedAt) << "strays at frame " << *replay.divergedAt << ": " << replay.seen
+                                  << " vs " << replay.expected;
+  EXPECT_EQ(replay.battle.zombiesKilled, recording->outcome->kills);
+  EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ReplayAtFrameRate, ::testing::Values(30, 144));
+
 // Full gear on nightmare: the bot opens the support panel for its throws, and goes back to its
 // guns by the same toggle.
 TEST(BotReplay, ASimulatedBattleWithSupportsReplaysToTheSameEnd) {
