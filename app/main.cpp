@@ -60,8 +60,9 @@ const std::vector<Subcommand>& Subcommands() {
         "or print its path"},
        "save",
        RunSave},
-      {{"replay FILE --headless",
-        "play a recorded battle again at full speed and print its outcome as simulate does"},
+      {{"replay FILE [--headless]",
+        "play a recorded battle again in the window (Space pause, 1 2 4 speed, . one frame) or "
+        "headless at full speed, and print its outcome as simulate does"},
        kReplay,
        [](const engine::CommandLine&, std::span<const std::string> words) {
          return RunReplayCommand(std::vector<std::string>(words.begin(), words.end()), std::cout,

@@ -42,14 +42,19 @@ std::string NoDisplayReason() {
   return "";
 }
 
-void RunFrames(World& world) {
+void RunFrames(World& world, const std::function<void(World&, float)>& runFrame) {
   Uint64 previous = SDL_GetPerformanceCounter();
   while (!world.input.QuitRequested()) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     float elapsed = float(double(frameStart - previous) / double(SDL_GetPerformanceFrequency()));
     previous = frameStart;
     // A long stall (a breakpoint, a dragged window) advances the game by one capped frame.
-    world.Step(std::min(elapsed, Time::kMaxRealDelta));
+    const float seconds = std::min(elapsed, Time::kMaxRealDelta);
+    if (runFrame) {
+      runFrame(world, seconds);
+    } else {
+      world.Step(seconds);
+    }
     WaitForNextFrame(frameStart, world.time.TargetFrameRate());
   }
 }
@@ -85,7 +90,7 @@ int RunGame(const GameOptions& options, const std::function<void(World&)>& setup
   world.SetAudio(audio.get());
 
   setup(world);
-  RunFrames(world);
+  RunFrames(world, options.runFrame);
 
   world.SetAudio(nullptr);  // the objects that outlive this function play into the silent one
   return 0;

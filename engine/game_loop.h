@@ -17,6 +17,9 @@ struct GameOptions {
   std::filesystem::path assetsDir;  // empty: the assets folder beside the executable
   std::string dataDir;              // from --data-dir; empty: HOLDLINE_DATA_DIR or the usual one
   std::uint32_t seed = 1;
+  // Runs one frame of the loop given the real seconds since the last; empty: one world step.
+  // A replay steps the world by its recorded frames instead.
+  std::function<void(World&, float)> runFrame;
 };
 
 // Plays the game in a window: opens the display, the renderer, the sound (silent when there is

@@ -355,6 +355,10 @@ void World::Step(float realSeconds) {
   ProcessDestruction();
   if (!pendingScene_.empty()) ChangeScene();
   audio_->Update(time.RealDelta());
+  Draw();
+}
+
+void World::Draw() {
   if (renderer_) renderer_->Draw(*this);
 }
 

@@ -106,6 +106,9 @@ class World {
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   Renderer* GetRenderer() const { return renderer_; }
   void SetInputSource(InputSource* source) { inputSource_ = source; }
+  InputSource* GetInputSource() const { return inputSource_; }
+  // Draws the current state without running a frame (a paused replay still shows itself).
+  void Draw();
 
   // Objects. A new object is active; under `parent` when given, else a root of the scene.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "sim/replay.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "battle/battle_recorder.h"
 #include "battle/gameplay_scene.h"
@@ -14,6 +15,7 @@
 #include "game/holdline_game.h"
 #include "menus/popups/the_ui_manager.h"
 #include "sim/battle_readout.h"
+#include "sim/replay_viewer.h"
 
 namespace {
 
@@ -71,60 +73,110 @@ void Feed(engine::World& world, const Frame& frame, std::uint8_t& keysHeld) {
 
 }  // namespace
 
-ReplayResult ReplayBattle(const BattleRecording& recording) {
+BattleReplay::BattleReplay(engine::World& world, const BattleRecording& recording)
+    : world_(world), recording_(recording) {
+  world.log.SetEcho(false);
+  world.camera.SetScreenSize(recording.screenWidth, recording.screenHeight);
+  world.preferences.SetInt(TheDataManager::kFirstTimeKey, 1);
+  StartHoldline(world);
+  const std::uint32_t seed = recording.seed;
+  world.RegisterScene(kGameplayScene, [seed](engine::World& w) {
+    BuildGameplayScene(w, BattleStart{seed, false});
+  });
+  EnterTheBattle(world, recording);
+  twin_ = world.Find("BattleRecorder")->GetComponent<BattleRecorder>();
+  tally_.Listen(true);
+}
+
+BattleReplay::~BattleReplay() {
+  tally_.Listen(false);
+}
+
+bool BattleReplay::Over() const {
+  return next_ >= recording_.frames.size() || result_.divergedAt;
+}
+
+float BattleReplay::NextStep() const {
+  return Over() ? 0.0f : recording_.frames[next_].dt;
+}
+
+// The replayed battle records itself the same way; its fingerprints must be the recording's.
+void BattleReplay::StepOne() {
+  if (Over()) return;
+  const Frame& frame = recording_.frames[next_++];
+  Feed(world_, frame, keysHeld_);
+  world_.Step(frame.dt);
+  const std::vector<BattleRecording::Check>& seen = twin_->Recording().checks;
+  if (check_ < recording_.checks.size() && seen.size() > check_) {
+    if (seen[check_].fingerprint != recording_.checks[check_].fingerprint) {
+      result_.divergedAt = seen[check_].frame;
+      result_.expected = recording_.checks[check_].fingerprint;
+      result_.seen = seen[check_].fingerprint;
+    }
+    ++check_;
+  }
+}
+
+const ReplayResult& BattleReplay::Result() {
+  SimulationResult& battle = result_.battle;
+  battle.level = recording_.level;
+  battle.difficulty = recording_.difficulty;
+  battle.seed = recording_.seed;
+  ReadTheBattle(world_, battle);
+  battle.zombiesReleased = tally_.released;
+  battle.zombiesKilled = tally_.killed;
+  battle.shots = tally_.shots;
+  battle.supportsUsed = tally_.supports;
+  return result_;
+}
+
+std::string BattleReplay::Disagreement() const {
+  if (result_.divergedAt) {
+    std::ostringstream why;
+    why << "The replay strays from the recording at frame " << *result_.divergedAt << " (\""
+        << result_.seen << "\" where the recording has \"" << result_.expected
+        << "\"): this build plays the rules differently.";
+    return why.str();
+  }
+  const BattleRecording::Outcome& seen = *recording_.outcome;
+  const std::string result = seen.result == "abandoned" ? "timeout" : seen.result;
+  const SimulationResult& battle = result_.battle;
+  if (battle.result == result && battle.zombiesKilled == seen.kills && battle.shots == seen.shots)
+    return {};
+  std::ostringstream why;
+  why << "The replay ends differently from the recording (" << seen.result << ", " << seen.kills
+      << " kills, " << seen.shots << " shots).";
+  return why.str();
+}
+
+ScratchReplayFolder::ScratchReplayFolder(const BattleRecording& recording) {
   const std::optional<fs::path> folder = engine::MakeScratchFolder("holdline-replay");
   if (!folder) throw std::runtime_error("no temporary data folder");
-  ReplayResult replay;
+  path_ = *folder;
   try {
-    PrepareDataFolder(*folder, recording);
-    engine::World world(engine::WorldOptions{{}, *folder, 1});
-    world.log.SetEcho(false);
-    world.camera.SetScreenSize(recording.screenWidth, recording.screenHeight);
-    world.preferences.SetInt(TheDataManager::kFirstTimeKey, 1);
-    StartHoldline(world);
-    const std::uint32_t seed = recording.seed;
-    world.RegisterScene(kGameplayScene, [seed](engine::World& w) {
-      BuildGameplayScene(w, BattleStart{seed, false});
-    });
-    EnterTheBattle(world, recording);
-
-    // The replayed battle records itself the same way; its fingerprints must be the recording's.
-    const BattleRecorder& twin = *world.Find("BattleRecorder")->GetComponent<BattleRecorder>();
-    Tally tally;
-    tally.Listen(true);
-    std::uint8_t keysHeld = 0;
-    std::size_t check = 0;
-    for (std::size_t i = 0; i < recording.frames.size() && !replay.divergedAt; ++i) {
-      Feed(world, recording.frames[i], keysHeld);
-      world.Step(recording.frames[i].dt);
-      const std::vector<BattleRecording::Check>& seen = twin.Recording().checks;
-      if (check < recording.checks.size() && seen.size() > check) {
-        if (seen[check].fingerprint != recording.checks[check].fingerprint) {
-          replay.divergedAt = seen[check].frame;
-          replay.expected = recording.checks[check].fingerprint;
-          replay.seen = seen[check].fingerprint;
-        }
-        ++check;
-      }
-    }
-    tally.Listen(false);
-    SimulationResult& battle = replay.battle;
-    battle.level = recording.level;
-    battle.difficulty = recording.difficulty;
-    battle.seed = recording.seed;
-    ReadTheBattle(world, battle);
-    battle.zombiesReleased = tally.released;
-    battle.zombiesKilled = tally.killed;
-    battle.shots = tally.shots;
-    battle.supportsUsed = tally.supports;
+    PrepareDataFolder(path_, recording);
   } catch (...) {
-    std::error_code ignored;
-    fs::remove_all(*folder, ignored);
+    Remove();
     throw;
   }
+}
+
+ScratchReplayFolder::~ScratchReplayFolder() {
+  Remove();
+}
+
+void ScratchReplayFolder::Remove() {
   std::error_code ignored;
-  fs::remove_all(*folder, ignored);
-  return replay;
+  fs::remove_all(path_, ignored);
+}
+
+ReplayResult ReplayBattle(const BattleRecording& recording) {
+  const ScratchReplayFolder folder(recording);
+  engine::World world(engine::WorldOptions{{}, folder.Path(), 1});
+  BattleReplay replay(world, recording);
+  while (!replay.Over())
+    replay.StepOne();
+  return replay.Result();
 }
 
 int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -140,8 +192,8 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
       return 2;
     }
   }
-  if (file.empty() || !headless) {
-    err << "holdline replay: usage: holdline replay FILE --headless\n";
+  if (file.empty()) {
+    err << "holdline replay: usage: holdline replay FILE [--headless]\n";
     return 2;
   }
   std::string error;
@@ -153,20 +205,15 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
     return 1;
   }
   try {
-    const ReplayResult replay = ReplayBattle(*recording);
-    out << replay.battle.ToJson() << "\n";
-    if (replay.divergedAt) {
-      err << "The replay strays from the recording at frame " << *replay.divergedAt << " (\""
-          << replay.seen << "\" where the recording has \"" << replay.expected
-          << "\"): this build plays the rules differently.\n";
-      return 1;
-    }
-    const BattleRecording::Outcome& seen = *recording->outcome;
-    const std::string result = seen.result == "abandoned" ? "timeout" : seen.result;
-    if (replay.battle.result != result || replay.battle.zombiesKilled != seen.kills ||
-        replay.battle.shots != seen.shots) {
-      err << "The replay ends differently from the recording (" << seen.result << ", " << seen.kills
-          << " kills, " << seen.shots << " shots).\n";
+    if (!headless) return ReplayInAWindow(*recording, out, err);
+    const ScratchReplayFolder folder(*recording);
+    engine::World world(engine::WorldOptions{{}, folder.Path(), 1});
+    BattleReplay replay(world, *recording);
+    while (!replay.Over())
+      replay.StepOne();
+    out << replay.Result().battle.ToJson() << "\n";
+    if (const std::string why = replay.Disagreement(); !why.empty()) {
+      err << why << "\n";
       return 1;
     }
   } catch (const std::exception& fault) {

@@ -97,6 +97,18 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_F11:
       key = Key::F11;
       return true;
+    case SDLK_1:
+      key = Key::Digit1;
+      return true;
+    case SDLK_2:
+      key = Key::Digit2;
+      return true;
+    case SDLK_4:
+      key = Key::Digit4;
+      return true;
+    case SDLK_PERIOD:
+      key = Key::Period;
+      return true;
     default:
       return false;
   }

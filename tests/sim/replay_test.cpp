@@ -26,6 +26,7 @@
 #include "menus/tutorial/the_tutorial_manager.h"
 #include "services/the_ads_manager.h"
 #include "sim/replay.h"
+#include "sim/replay_viewer.h"
 #include "sim/simulation.h"
 #include "support/harness.h"
 
@@ -70,6 +71,22 @@ class ReplayTest : public NewGameTest {
         },
         400.0f));
     harness->StepFrames(2);
+  }
+
+  // The first seconds of level 1 with the pointer, then back to the map: an abandoned battle.
+  void PlayTheFirstSecondsAndLeave() {
+    TheUiManager::Instance->LoadScene(TheUiManagerEnums::SCENE::Gameplay);
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
+    const engine::Vector3 barrel =
+        TheLevel::Instance->GetTransform().Find("StartLevel")->Position();
+    harness->TapAtWorld({barrel.x, barrel.y});
+    for (int tap = 0; tap < 12; ++tap) {
+      harness->TapAtWorld({2.0f + 0.4f * static_cast<float>(tap % 5), -1.0f});
+      harness->StepSeconds(0.2f);
+    }
+    TheUiManager::Instance->LoadScene(TheUiManagerEnums::SCENE::LevelSelection);
+    harness->StepSeconds(1.0f);
   }
 
   fs::path Folder() { return ReplayFolder(harness->DataDir()); }
@@ -169,6 +186,20 @@ TEST(BotReplay, ASimulatedBattleWithSupportsReplaysToTheSameEnd) {
   EXPECT_EQ(replay.battle.shots, played.shots);
   EXPECT_EQ(replay.battle.supportsUsed, played.supportsUsed);
   EXPECT_EQ(replay.battle.defenseLeft, played.defenseLeft);
+}
+
+// The window (here under the dummy video driver) keeps the real pointer out and reaches the end
+// the headless replay reaches.
+TEST_F(ReplayTest, TheWindowReplaysToTheEndTheHeadlessReplayReaches) {
+  PlayTheFirstSecondsAndLeave();
+  const std::optional<BattleRecording> recording = Newest();
+  ASSERT_TRUE(recording);
+  ASSERT_EQ(recording->outcome->result, "abandoned");
+  harness.reset();
+  const ReplayResult headless = ReplayBattle(*recording);
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayInAWindow(*recording, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), headless.battle.ToJson() + "\n");
 }
 
 TEST_F(ReplayTest, TheBugReportNamesTheLastBattlesRecording) {
