@@ -134,7 +134,7 @@ void BattleRecorder::Finish(const char* result) {
   for (int copy = 2; fs::exists(file, code); ++copy)
     file = folder / ("battle-" + TimeStamp() + "-" + std::to_string(copy) + ".rec");
   std::string error;
-  if (!engine::WriteFileAtomically(file, recording_.ToText(), error)) {
+  if (!engine::WriteFileAtomically(file, recording_.ToFileBytes(), error)) {
     GetWorld().log.Warning("REPLAY: the battle could not be recorded (" + error + ")");
     return;
   }

@@ -4,9 +4,15 @@
 
 #include <sstream>
 
+#include "engine/files.h"
+#include "engine/gzip.h"
+
 namespace {
 
 constexpr const char* kMagic = "holdline-battle";
+// Far above the longest battle, so a stray huge file is refused before it fills the memory.
+constexpr std::size_t kMostFileBytes = 64u << 20;
+constexpr std::size_t kMostTextBytes = 256u << 20;
 
 }  // namespace
 
@@ -48,6 +54,27 @@ std::string BattleRecording::ToText() const {
     out << "e " << end.dump() << "\n";
   }
   return out.str();
+}
+
+std::string BattleRecording::ToFileBytes() const {
+  return engine::Gzip(ToText());
+}
+
+std::optional<BattleRecording> BattleRecording::Load(const std::filesystem::path& file,
+                                                     std::string& error) {
+  std::optional<std::string> bytes = engine::ReadWholeFile(file, kMostFileBytes, error);
+  if (!bytes) {
+    error = "The file cannot be read: " + error + ".";
+    return std::nullopt;
+  }
+  if (engine::LooksGzipped(*bytes)) {
+    bytes = engine::Gunzip(*bytes, kMostTextBytes, error);
+    if (!bytes) {
+      error = "The file cannot be replayed: " + error + ".";
+      return std::nullopt;
+    }
+  }
+  return Parse(*bytes, error);
 }
 
 std::optional<BattleRecording> BattleRecording::Parse(std::string_view text, std::string& error) {

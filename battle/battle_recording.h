@@ -6,6 +6,7 @@
 // what it came to. Stored as text, a frame a line (repeated frames folded into one).
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,4 +52,9 @@ struct BattleRecording {
   std::string ToText() const;
   // A recording's text read back; nullopt with one sentence saying why it is not one of ours.
   static std::optional<BattleRecording> Parse(std::string_view text, std::string& error);
+
+  // The file holds the text gzipped (a long battle is over a megabyte of text); plain text reads
+  // too, for a recording unpacked by hand.
+  std::string ToFileBytes() const;
+  static std::optional<BattleRecording> Load(const std::filesystem::path& file, std::string& error);
 };

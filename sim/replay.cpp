@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 using Frame = BattleRecording::Frame;
 
 constexpr float kSecondsToReachTheBattle = 10.0f;
-constexpr std::size_t kMaxRecordingBytes = 64u << 20;
 
 // The data folder of the replay: the recorded player's save, and a game that has started before.
 void PrepareDataFolder(const fs::path& folder, const BattleRecording& recording) {
@@ -197,11 +196,9 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
     return 2;
   }
   std::string error;
-  const std::optional<std::string> text = engine::ReadWholeFile(file, kMaxRecordingBytes, error);
-  std::optional<BattleRecording> recording =
-      text ? BattleRecording::Parse(*text, error) : std::nullopt;
+  const std::optional<BattleRecording> recording = BattleRecording::Load(file, error);
   if (!recording) {
-    err << (text ? error : "The file cannot be read: " + error + ".") << "\n";
+    err << error << "\n";
     return 1;
   }
   try {

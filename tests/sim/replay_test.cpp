@@ -21,6 +21,7 @@
 #include "core/replay_files.h"
 #include "core/the_data_manager.h"
 #include "engine/files.h"
+#include "engine/gzip.h"
 #include "game/holdline_game.h"
 #include "menus/popups/the_ui_manager.h"
 #include "menus/tutorial/the_tutorial_manager.h"
@@ -94,8 +95,7 @@ class ReplayTest : public NewGameTest {
     const auto file = NewestReplay(harness->DataDir());
     if (!file) return std::nullopt;
     std::string error;
-    const auto text = engine::ReadWholeFile(*file, 64u << 20, error);
-    return text ? BattleRecording::Parse(*text, error) : std::nullopt;
+    return BattleRecording::Load(*file, error);
   }
 };
 
@@ -173,10 +173,9 @@ TEST(BotReplay, ASimulatedBattleWithSupportsReplaysToTheSameEnd) {
 
   const auto file = NewestReplay(dataDir);
   ASSERT_TRUE(file);
+  EXPECT_LT(fs::file_size(*file), 300u << 10) << "four minutes of battle should stay small";
   std::string error;
-  const auto text = engine::ReadWholeFile(*file, 64u << 20, error);
-  ASSERT_TRUE(text) << error;
-  const auto recording = BattleRecording::Parse(*text, error);
+  const auto recording = BattleRecording::Load(*file, error);
   ASSERT_TRUE(recording) << error;
   const ReplayResult replay = ReplayBattle(*recording);
   EXPECT_FALSE(replay.divergedAt) << "strays at frame " << *replay.divergedAt << ": " << replay.seen
@@ -232,6 +231,44 @@ TEST(BattleRecordingFile, ADamagedOrForeignRecordingIsRefusedWithOneSentence) {
 
   EXPECT_FALSE(BattleRecording::Parse("<html>not ours</html>", error));
   EXPECT_FALSE(BattleRecording::Parse("", error));
+}
+
+// The file is the text gzipped; a text unpacked by hand reads as well, and a damaged or missing
+// file is refused with one sentence.
+TEST(BattleRecordingFile, TheFileIsGzippedTextAndAnyOtherIsRefused) {
+  BattleRecording recording;
+  recording.build = BattleRecording::ThisBuild();
+  recording.difficulty = "easy";
+  recording.frames = {{1.0f / 60, 0, 0.0f, 0.0f}, {1.0f / 60, 3, 10.0f, 20.0f}};
+  recording.outcome = BattleRecording::Outcome{"victory", 3, 4, 100.0f};
+  const fs::path folder = fs::path(HOLDLINE_TEST_OUTPUT) / "replay" / "files";
+  fs::create_directories(folder);
+  std::string packed = recording.ToFileBytes();
+  EXPECT_TRUE(engine::LooksGzipped(packed));
+  std::string damaged = packed;
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x5a);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool reads;
+  };
+  for (const Case& c :
+       {Case{"packed.rec", packed, true}, Case{"text.rec", recording.ToText(), true},
+        Case{"damaged.rec", damaged, false},
+        Case{"cut.rec", packed.substr(0, packed.size() - 6), false}}) {
+    std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+    std::string error;
+    const auto read = BattleRecording::Load(folder / c.name, error);
+    EXPECT_EQ(read.has_value(), c.reads) << c.name << ": " << error;
+    if (read) {
+      EXPECT_EQ(read->frames.size(), 2u) << c.name;
+    } else {
+      EXPECT_EQ(error.rfind("The file cannot be replayed: ", 0), 0u) << error;
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(BattleRecording::Load(folder / "missing.rec", error));
+  EXPECT_EQ(error.rfind("The file cannot be read: ", 0), 0u) << error;
 }
 
 TEST_F(ReplayTest, TheNewestTwentyAreKeptAndTheOldestGoesFirst) {
