@@ -128,8 +128,11 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   options.dataDir = line.dataDir;
   options.seed = line.seed.value_or(SeedFromClock());
   try {
-    return engine::RunGame(options,
-                           [&start](engine::World& world) { StartHoldline(world, start); });
+    const bool showDebug = line.verbose || line.debugMode;
+    return engine::RunGame(options, [&start, showDebug](engine::World& world) {
+      world.log.SetShowDebug(showDebug);
+      StartHoldline(world, start);
+    });
   } catch (const AuthoredDataError& error) {
     std::fprintf(stderr, "holdline: the game's data is broken: %s\n", error.what());
     return 1;

@@ -115,7 +115,7 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
   engine::World& world = GetWorld();
   switch (status) {
     case GAME_STATUS::victory:
-      world.log.Info("VICTORY");
+      world.log.Debug("VICTORY");
       TheEventManager::PostEvent_OnGameWin();
       if (TheUiManager::Instance) {
         TheUiManager::Instance->m_VictoryHandOff = {.defenseLeftFraction = DefenseLeft()};
@@ -123,7 +123,7 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
       }
       break;
     case GAME_STATUS::gameover:
-      world.log.Info("GAME OVER");
+      world.log.Debug("GAME OVER");
       TheEventManager::PostEvent_OnGameover();
       if (TheUiManager::Instance)
         TheUiManager::Instance->ShowPopup(POP_UP::gameover, kGameoverPopupDelay);
@@ -134,7 +134,7 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
     default:
       break;
   }
-  world.log.Info("TIME SCALE: " + FormatScale(world.time.Scale()));
+  world.log.Debug("TIME SCALE: " + FormatScale(world.time.Scale()));
 }
 
 void MainCode_Gameplay::SetButtonUI(engine::Button& button) {

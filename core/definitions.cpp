@@ -123,7 +123,7 @@ int GunData::GetDamage(TheEnumManager::ITEM_LEVEL level) const {
   int damage = LIST_DAMAGE[static_cast<int>(level)];
   damage = Truncate(Boosted(static_cast<float>(damage), U::weapon_damage5, 1.05f));
   damage = Truncate(Boosted(static_cast<float>(damage), U::weapon_damage_10, 1.1f));
-  if (m_binding && m_binding->log) m_binding->log->Info("DAMAGE: " + std::to_string(damage));
+  if (m_binding && m_binding->log) m_binding->log->Debug("DAMAGE: " + std::to_string(damage));
   return damage;
 }
 

@@ -50,13 +50,13 @@ void TheDataManager::Init() {
 
 void TheDataManager::LoadDataPlayer() {
   ForgetOldFileOnFirstStart();
-  GetWorld().log.Info("SERIALZER: PATH OF PLAYER DATA: " + PATH_OF_PLAYER_DATA_XML);
+  GetWorld().log.Debug("SERIALZER: PATH OF PLAYER DATA: " + PATH_OF_PLAYER_DATA_XML);
   if (PATH_OF_PLAYER_DATA_XML.empty()) return;
   LoadedSaveFile loaded = ReadSaveFile(SavePath(), key_);
   switch (loaded.state) {
     case SaveFileState::readable:
       THE_DATA_PLAYER = std::move(loaded.data);
-      GetWorld().log.Info("SERIALZER: GET PLAYER DATA DONE!");
+      GetWorld().log.Debug("SERIALZER: GET PLAYER DATA DONE!");
       return;
     case SaveFileState::unreadable:
       SetAsideUnreadableFile(loaded.error);
@@ -113,7 +113,7 @@ bool TheDataManager::SaveDataPlayer() {
     GetWorld().log.Error("SERIALZER: SAVE FAILED: " + error);
     return false;
   }
-  GetWorld().log.Info("SERIALZER: SAVE DONE!!!!");
+  GetWorld().log.Debug("SERIALZER: SAVE DONE!!!!");
   return true;
 }
 

@@ -91,6 +91,11 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
          line.debugMode = true;
          return std::string();
        }},
+      {"--verbose", "", "print the game's debug lines (also shown in the debug mode)",
+       [](CommandLine& line, std::string_view) {
+         line.verbose = true;
+         return std::string();
+       }},
       {"--help", "", "show this help and quit",
        [](CommandLine& line, std::string_view) {
          line.help = true;

@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<int> level;  // --level N
   std::string difficulty;    // --difficulty D
   bool debugMode = false;    // --debug-mode
+  bool verbose = false;      // --verbose: the rules' debug lines on standard error
   // The words that are not options: a subcommand and its arguments ("save", "show"); empty
   // when the game itself is to run.
   std::vector<std::string> command;

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Log::Write(LogLevel level, std::string text) {
-  if (echo_) {
+  if (echo_ && (level != LogLevel::Debug || showDebug_)) {
     const char* prefix = level == LogLevel::Error     ? "error: "
                          : level == LogLevel::Warning ? "warning: "
                                                       : "";

@@ -152,8 +152,8 @@ bool TheAdsManager::isReadyRewardedVideoAd() {
     return true;
   }
   const bool netBReady = NetBReady();
-  GetWorld().log.Info(std::string("TheAdsManager: network B ready: ") +
-                      (netBReady ? "true" : "false"));
+  GetWorld().log.Debug(std::string("TheAdsManager: network B ready: ") +
+                       (netBReady ? "true" : "false"));
   if (!netBReady) return false;
   CURRENT_ADS_NETWORK = kNetBTag;
   return true;

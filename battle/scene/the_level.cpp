@@ -121,7 +121,7 @@ int TheLevel::GetTotalZombieInLevel() const {
 }
 
 void TheLevel::GetTotalZombieInThisLevel() {
-  GetWorld().log.Info("TOTAL ZOMBIE IN THIS LEVEL: " + std::to_string(GetTotalZombieInLevel()));
+  GetWorld().log.Debug("TOTAL ZOMBIE IN THIS LEVEL: " + std::to_string(GetTotalZombieInLevel()));
 }
 
 void TheLevel::GetTotalZombieHPInThisLevel() {
@@ -131,7 +131,7 @@ void TheLevel::GetTotalZombieHPInThisLevel() {
     for (const UnitWave& group : LIST_WAVE[w].LIST_UNIT_WAVE)
       total += static_cast<long long>(group._ZombieData->GetHp(level, static_cast<int>(w) + 1)) *
                group.iNumber;
-  GetWorld().log.Info("TOTAL ZOMBIE' HP IN THIS LEVEL: " + std::to_string(total));
+  GetWorld().log.Debug("TOTAL ZOMBIE' HP IN THIS LEVEL: " + std::to_string(total));
 }
 
 void TheLevel::LoadWave() {

@@ -72,6 +72,6 @@ void ButtonLevel::SetButton() {
       MainCode_LevelSelection::Instance->SetActiveDifficuftPopup(true);
   } else if (LevelExists()) {
     popup_actions::Play(SOUND::ui_cannot);
-    GetWorld().log.Info("LOCKED!");
+    GetWorld().log.Debug("LOCKED!");
   }
 }

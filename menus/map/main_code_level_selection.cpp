@@ -217,7 +217,7 @@ void MainCode_LevelSelection::DifficuftPopup::SetButton(MainCode_LevelSelection&
     }
     Play(SOUND::ui_cannot);
     ShowNote(NOTE::no_enought_star);
-    log.Info("LOCKED");
+    log.Debug("LOCKED");
   };
   if (&button == buClose) {
     Play(SOUND::ui_click_back);
@@ -230,7 +230,7 @@ void MainCode_LevelSelection::DifficuftPopup::SetButton(MainCode_LevelSelection&
   } else if (&button == buNightmare) {
     openWith(1, DIFFICUFT::nightmare);
   } else if (&button == buStart) {
-    log.Info("START");
+    log.Debug("START");
     Play(SOUND::sfx_gun_shotgun);
     LoadScene(SCENE::Weapon);
   }

@@ -110,5 +110,5 @@ void CheckIn::GetReward(const Track& track) {
   if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManagerEnums::POP_UP::reward);
   VictoryReward::SetReward(track.m_reward);
   Object().SetActive(false);
-  GetWorld().log.Info("Get reward me!");
+  GetWorld().log.Debug("Get reward me!");
 }

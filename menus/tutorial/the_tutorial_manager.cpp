@@ -118,11 +118,11 @@ bool TheTutorialManager::IsCheckRightInput() {
   engine::Log& log = GetWorld().log;
   // A step whose control is not on the screen blocks nothing.
   if (!CURRENT_STEP_TUTORIAL || !CURRENT_STEP_TUTORIAL->TargetShown()) {
-    log.Info("NULL - TRUE");
+    log.Debug("NULL - TRUE");
     return true;
   }
   const bool right = CURRENT_STEP_TUTORIAL->IsRightInputPos();
-  log.Info(right ? "RIGHT POS" : "WRONG POS");
+  log.Debug(right ? "RIGHT POS" : "WRONG POS");
   return right;
 }
 
@@ -189,7 +189,7 @@ void TheTutorialManager::HandeStartNewScene() {
 }
 
 void TheTutorialManager::Tutorial::NextStep(TheTutorialManager& manager) {
-  manager.GetWorld().log.Info("NEXT");
+  manager.GetWorld().log.Debug("NEXT");
   ++iCurrentStepIndex;
   if (iCurrentStepIndex == static_cast<int>(LIST_STEP.size())) {
     Tutorial* current = manager.CURRENT_STEP_TUTORIAL

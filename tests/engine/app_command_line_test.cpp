@@ -37,13 +37,14 @@ TEST(CommandLineParse, ReadsEveryOptionInBothSpellings) {
 }
 
 TEST(CommandLineParse, ReadsTheDevelopmentStart) {
-  ParsedCommandLine parsed =
-      Parse({"--scene", "Gameplay", "--level=5", "--difficulty", "nightmare", "--debug-mode"});
+  ParsedCommandLine parsed = Parse({"--scene", "Gameplay", "--level=5", "--difficulty", "nightmare",
+                                    "--debug-mode", "--verbose"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   EXPECT_EQ(parsed.values.scene, "Gameplay");
   EXPECT_EQ(parsed.values.level, 5);
   EXPECT_EQ(parsed.values.difficulty, "nightmare");
   EXPECT_TRUE(parsed.values.debugMode);
+  EXPECT_TRUE(parsed.values.verbose);
 }
 
 TEST(CommandLineParse, SubcommandWordsAreKeptInOrderAmongOptions) {
