@@ -111,6 +111,10 @@ void MainCode_Gameplay::OnDestroy() {
 
 void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
   if (eGameStatus == status) return;
+  // A battle ends once: a zombie bullet landing after the last kill does not undo the victory.
+  const bool ending = status == GAME_STATUS::victory || status == GAME_STATUS::gameover;
+  if (ending && ended_) return;
+  ended_ = ended_ || ending;
   eGameStatus = status;
   engine::World& world = GetWorld();
   switch (status) {

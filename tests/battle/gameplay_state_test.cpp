@@ -58,6 +58,9 @@ struct EndCase {
   float delay;
 };
 
+const EndCase kVictory{GAME_STATUS::victory, "VICTORY", POP_UP::victory, 1.5f};
+const EndCase kGameover{GAME_STATUS::gameover, "GAME OVER", POP_UP::gameover, 1.0f};
+
 class GameplayEndTest : public GameplayStateTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(GameplayEndTest, TheResultPopupOpensAfterItsDelayOfGameTimeAndStopsTime) {
@@ -85,10 +88,36 @@ TEST_P(GameplayEndTest, TheResultPopupOpensAfterItsDelayOfGameTimeAndStopsTime) 
   TheEventManager::OnGameover.Unsubscribe<&Counter::Count>(&counter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, GameplayEndTest,
-    ::testing::Values(EndCase{GAME_STATUS::victory, "VICTORY", POP_UP::victory, 1.5f},
-                      EndCase{GAME_STATUS::gameover, "GAME OVER", POP_UP::gameover, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Results, GameplayEndTest, ::testing::Values(kVictory, kGameover),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                           return std::string(ToString(info.param.status));
+                         });
+
+// The other end arriving later (a zombie bullet after the last kill, a kill after the wall fell)
+// changes nothing: one event, the first result's popup only.
+TEST_P(GameplayEndTest, TheFirstResultStaysTheBattlesResult) {
+  const EndCase& end = GetParam();
+  const EndCase& other = end.status == GAME_STATUS::victory ? kGameover : kVictory;
+  int raised = 0;
+  struct Counter {
+    int* count;
+    void Count() { ++*count; }
+  } counter{&raised};
+  TheEventManager::OnGameWin.Subscribe<&Counter::Count>(&counter);
+  TheEventManager::OnGameover.Subscribe<&Counter::Count>(&counter);
+
+  gameplay->SetGameStartus(end.status);
+  harness->StepSeconds(0.5f);
+  gameplay->SetGameStartus(other.status);
+  EXPECT_EQ(gameplay->eGameStatus, end.status);
+  harness->StepSeconds(2.0f);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(Ui().isShowing(end.popup));
+  EXPECT_FALSE(Ui().isShowing(other.popup));
+  EXPECT_FALSE(harness->Logged(other.logLine));
+  TheEventManager::OnGameWin.Unsubscribe<&Counter::Count>(&counter);
+  TheEventManager::OnGameover.Unsubscribe<&Counter::Count>(&counter);
+}
 
 TEST_F(GameplayStateTest, ThePauseButtonPausesOnlyWhilePlaying) {
   NewSounds();
