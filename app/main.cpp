@@ -39,15 +39,6 @@ int RunSave(const engine::CommandLine& line, std::span<const std::string> words)
                         std::cerr);
 }
 
-// The battle the simulation asks for, started as the game starts it.
-void StartSimulatedBattle(engine::World& world, const SimulationOptions& options) {
-  HoldlineStart start;
-  start.scene = "Gameplay";
-  start.level = options.level;
-  start.difficulty = options.difficulty;
-  StartHoldline(world, start);
-}
-
 // Takes its own options, so it is dispatched before the common parser sees them.
 int RunSimulate(std::span<const std::string> words) {
   return RunSimulateCommand(words, std::cout, std::cerr, StartSimulatedBattle);

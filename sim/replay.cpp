@@ -129,17 +129,17 @@ const ReplayResult& BattleReplay::Result() {
   return result_;
 }
 
-std::string BattleReplay::Disagreement() const {
-  if (result_.divergedAt) {
+std::string Disagreement(const ReplayResult& replay, const BattleRecording& recording) {
+  if (replay.divergedAt) {
     std::ostringstream why;
-    why << "The replay strays from the recording at frame " << *result_.divergedAt << " (\""
-        << result_.seen << "\" where the recording has \"" << result_.expected
+    why << "The replay strays from the recording at frame " << *replay.divergedAt << " (\""
+        << replay.seen << "\" where the recording has \"" << replay.expected
         << "\"): this build plays the rules differently.";
     return why.str();
   }
-  const BattleRecording::Outcome& seen = *recording_.outcome;
+  const BattleRecording::Outcome& seen = *recording.outcome;
   const std::string result = seen.result == "abandoned" ? "timeout" : seen.result;
-  const SimulationResult& battle = result_.battle;
+  const SimulationResult& battle = replay.battle;
   if (battle.result == result && battle.zombiesKilled == seen.kills && battle.shots == seen.shots)
     return {};
   std::ostringstream why;
@@ -203,13 +203,9 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   try {
     if (!headless) return ReplayInAWindow(*recording, out, err);
-    const ScratchReplayFolder folder(*recording);
-    engine::World world(engine::WorldOptions{{}, folder.Path(), 1});
-    BattleReplay replay(world, *recording);
-    while (!replay.Over())
-      replay.StepOne();
-    out << replay.Result().battle.ToJson() << "\n";
-    if (const std::string why = replay.Disagreement(); !why.empty()) {
+    const ReplayResult replay = ReplayBattle(*recording);
+    out << replay.battle.ToJson() << "\n";
+    if (const std::string why = Disagreement(replay, *recording); !why.empty()) {
       err << why << "\n";
       return 1;
     }

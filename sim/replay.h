@@ -46,8 +46,6 @@ class BattleReplay {
   std::size_t FramesTotal() const { return recording_.frames.size(); }
   // The battle as the replay leaves it.
   const ReplayResult& Result();
-  // Empty when the replay agrees with the recording, else one sentence saying how it does not.
-  std::string Disagreement() const;
 
  private:
   engine::World& world_;
@@ -74,6 +72,8 @@ class ScratchReplayFolder {
 };
 
 ReplayResult ReplayBattle(const BattleRecording& recording);
+// Empty when a replay agrees with its recording, else one sentence saying how it does not.
+std::string Disagreement(const ReplayResult& replay, const BattleRecording& recording);
 
 // Status 0 when the replay matches the recording, 1 for a refused file or a diverging replay, 2
 // for bad words.

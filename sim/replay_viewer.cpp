@@ -21,7 +21,10 @@ constexpr int kLabelCanvasOrder = 1000;  // above everything the game shows
 class ReplayViewer {
  public:
   ReplayViewer(engine::World& world, const BattleRecording& recording)
-      : world_(world), platform_(TakePlatformInput(world)), replay_(world, recording) {
+      : world_(world),
+        recording_(recording),
+        platform_(TakePlatformInput(world)),
+        replay_(world, recording) {
     label_ = &MakeLabel(world);
   }
 
@@ -105,8 +108,9 @@ class ReplayViewer {
 
   void HoldTheEnd(float seconds) {
     if (json_.empty()) {
-      json_ = replay_.Result().battle.ToJson();
-      disagreement_ = replay_.Disagreement();
+      const ReplayResult& result = replay_.Result();
+      json_ = result.battle.ToJson();
+      disagreement_ = ::Disagreement(result, recording_);
     }
     heldFor_ += seconds;
     if (heldFor_ >= kSecondsToHoldTheEnd) world_.input.InjectQuit();
@@ -126,6 +130,7 @@ class ReplayViewer {
   }
 
   engine::World& world_;
+  const BattleRecording& recording_;
   engine::InputSource* platform_;
   engine::Input controls_;
   BattleReplay replay_;

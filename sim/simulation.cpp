@@ -21,6 +21,7 @@
 #include "core/the_weapon_manager.h"
 #include "engine/files.h"
 #include "engine/world.h"
+#include "game/holdline_game.h"
 #include "sim/simulation_bot.h"
 
 namespace {
@@ -153,6 +154,14 @@ std::string ParseSimulationOptions(std::span<const std::string> args, Simulation
     if (std::string problem = ApplyOption(name, value, options); !problem.empty()) return problem;
   }
   return {};
+}
+
+void StartSimulatedBattle(engine::World& world, const SimulationOptions& options) {
+  HoldlineStart start;
+  start.scene = "Gameplay";
+  start.level = options.level;
+  start.difficulty = options.difficulty;
+  StartHoldline(world, start);
 }
 
 SimulationResult RunSimulation(const SimulationOptions& options, const SimulationStart& start) {

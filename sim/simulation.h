@@ -68,6 +68,9 @@ std::string ParseSimulationOptions(std::span<const std::string> args, Simulation
 // Starts the game in the battle of the options in a world (the app's StartHoldline).
 using SimulationStart = std::function<void(engine::World&, const SimulationOptions&)>;
 
+// The game's own start: the battle of the options, started as the game starts it.
+void StartSimulatedBattle(engine::World& world, const SimulationOptions& options);
+
 SimulationResult RunSimulation(const SimulationOptions& options, const SimulationStart& start);
 
 // The whole subcommand: parse, run, print. `assetsDir` empty: the assets beside the executable.

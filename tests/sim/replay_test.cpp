@@ -44,9 +44,7 @@ class ReplayTest : public NewGameTest {
     Player().LIST_STAR = {1};  // a player past the tutorial
   }
 
-  // Plays level 1 through the menus' scene change with the pointer only: the barrel, then a tap
-  // on the nearest zombie every other frame, until the battle is over.
-  void PlayABattle() {
+  void EnterLevel1AndShootTheBarrel() {
     TheUiManager::Instance->LoadScene(TheUiManagerEnums::SCENE::Gameplay);
     ASSERT_TRUE(harness->StepUntil(
         [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
@@ -54,6 +52,12 @@ class ReplayTest : public NewGameTest {
     const engine::Vector3 barrel =
         TheLevel::Instance->GetTransform().Find("StartLevel")->Position();
     harness->TapAtWorld({barrel.x, barrel.y});
+  }
+
+  // Plays level 1 through the menus' scene change with the pointer only: the barrel, then a tap
+  // on the nearest zombie every other frame, until the battle is over.
+  void PlayABattle() {
+    EnterLevel1AndShootTheBarrel();
     ASSERT_TRUE(harness->StepUntil(
         [&] {
           const Zombie* nearest = nullptr;
@@ -76,12 +80,7 @@ class ReplayTest : public NewGameTest {
 
   // The first seconds of level 1 with the pointer, then back to the map: an abandoned battle.
   void PlayTheFirstSecondsAndLeave() {
-    TheUiManager::Instance->LoadScene(TheUiManagerEnums::SCENE::Gameplay);
-    ASSERT_TRUE(harness->StepUntil(
-        [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
-    const engine::Vector3 barrel =
-        TheLevel::Instance->GetTransform().Find("StartLevel")->Position();
-    harness->TapAtWorld({barrel.x, barrel.y});
+    EnterLevel1AndShootTheBarrel();
     for (int tap = 0; tap < 12; ++tap) {
       harness->TapAtWorld({2.0f + 0.4f * static_cast<float>(tap % 5), -1.0f});
       harness->StepSeconds(0.2f);
@@ -118,23 +117,11 @@ TEST_F(ReplayTest, ABattleIsRecordedFromItsFirstFrameToItsOutcome) {
   EXPECT_FALSE(recording->checks.empty());
 }
 
-TEST_F(ReplayTest, APlayedBattleReplaysToTheSameEnd) {
-  PlayABattle();
-  const std::optional<BattleRecording> recording = Newest();
-  ASSERT_TRUE(recording);
-  harness.reset();
-  const ReplayResult replay = ReplayBattle(*recording);
-  EXPECT_FALSE(replay.divergedAt) << "strays at frame " << *replay.divergedAt << ": " << replay.seen
-                                  << " vs " << replay.expected;
-  EXPECT_EQ(replay.battle.zombiesKilled, recording->outcome->kills);
-  EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
-}
-
 // The game steps by each frame's real time, so a battle played at another frame rate is another
 // battle; its replay is exact all the same, since it steps by the recorded times.
 class ReplayAtFrameRate : public ReplayTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ReplayAtFrameRate, ABattlePlayedAtThisRateReplaysToTheSameEnd) {
+TEST_P(ReplayAtFrameRate, APlayedBattleReplaysToTheSameEnd) {
   World().time.SetFixedStep(1.0f / static_cast<float>(GetParam()));
   PlayABattle();
   const std::optional<BattleRecording> recording = Newest();
@@ -148,7 +135,7 @@ TEST_P(ReplayAtFrameRate, ABattlePlayedAtThisRateReplaysToTheSameEnd) {
   EXPECT_EQ(replay.battle.shots, recording->outcome->shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, ReplayAtFrameRate, ::testing::Values(30, 144));
+INSTANTIATE_TEST_SUITE_P(FrameRates, ReplayAtFrameRate, ::testing::Values(60, 30, 144));
 
 // Full gear on nightmare: the bot opens the support panel for its throws, and goes back to its
 // guns by the same toggle.
@@ -161,14 +148,7 @@ TEST(BotReplay, ASimulatedBattleWithSupportsReplaysToTheSameEnd) {
   options.gear = SimulationGear::full;
   options.dataDir = dataDir.string();
   options.assetsDir = HOLDLINE_TEST_ASSETS;
-  const SimulationResult played =
-      RunSimulation(options, [](engine::World& world, const SimulationOptions& o) {
-        HoldlineStart start;
-        start.scene = "Gameplay";
-        start.level = o.level;
-        start.difficulty = o.difficulty;
-        StartHoldline(world, start);
-      });
+  const SimulationResult played = RunSimulation(options, StartSimulatedBattle);
   ASSERT_GT(played.supportsUsed, 0) << "the bot threw nothing";
 
   const auto file = NewestReplay(dataDir);

@@ -19,14 +19,6 @@
 namespace holdline_test {
 namespace {
 
-void StartBattle(engine::World& world, const SimulationOptions& options) {
-  HoldlineStart start;
-  start.scene = "Gameplay";
-  start.level = options.level;
-  start.difficulty = options.difficulty;
-  StartHoldline(world, start);
-}
-
 struct SimulateRun {
   int status;
   std::string out, err;
@@ -34,10 +26,7 @@ struct SimulateRun {
 
 SimulateRun Simulate(std::vector<std::string> args) {
   std::ostringstream out, err;
-  const int status = RunSimulateCommand(
-      args, out, err,
-      [](engine::World& world, const SimulationOptions& options) { StartBattle(world, options); },
-      HOLDLINE_TEST_ASSETS);
+  const int status = RunSimulateCommand(args, out, err, StartSimulatedBattle, HOLDLINE_TEST_ASSETS);
   return {status, out.str(), err.str()};
 }
 
