@@ -97,6 +97,8 @@ void MainCode_Gameplay::OnEnable() {
 }
 
 void MainCode_Gameplay::OnDisable() {
+  // The battle's spending (rounds, supports) is kept whether it was won, lost or left.
+  if (TheDataManager::Instance) TheDataManager::Instance->SaveDataPlayer();
   TheEventManager::OnStartNewWave.Unsubscribe<&MainCode_Gameplay::HandleShowTextWave>(this);
   TheEventManager::OnShowPopup.Unsubscribe<&MainCode_Gameplay::HandlePauseGame>(this);
   TheEventManager::OnHidePopup.Unsubscribe<&MainCode_Gameplay::HandleResumeGame>(this);

@@ -63,5 +63,4 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
 
  private:
   engine::InstanceClaim<MainCode_Gameplay> instanceClaim_{Instance, *this};
-  bool ended_ = false;  // won or lost: the result no longer changes
 };

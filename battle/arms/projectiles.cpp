@@ -64,6 +64,20 @@ void Park(engine::Transform& transform) {
   transform.SetPosition(TheObjectPoolingManager::kParkingPlace);
 }
 
+// Bullets stop with the battle: one landing after the last kill or the last blow changes nothing.
+enum class Kept { pooled, alone };
+
+bool PutAwayIfTheBattleHasEnded(engine::Behaviour& bullet, Kept kept) {
+  if (!BattleState::BattleHasEnded()) return false;
+  if (kept == Kept::pooled) {
+    bullet.Object().SetActive(false);  // parks it
+  } else {
+    bullet.GetWorld().Destroy(&bullet.Object());
+    bullet.SetEnabled(false);
+  }
+  return true;
+}
+
 Vector2 RandomLobLanding(engine::Random& random) {
   const float x = random.Range(kLobLandingLeft, kLobLandingRight);
   const float y = random.Range(kLobLandingBottom, kLobLandingTop);
@@ -89,6 +103,7 @@ void StraightBullet::Awake() {
 }
 
 void StraightBullet::Update() {
+  if (PutAwayIfTheBattleHasEnded(*this, Kept::pooled)) return;
   vCurrentPos = _tranOfThis->Position();
   vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, fSpeed * GetWorld().time.Delta());
   _tranOfThis->SetPosition(vCurrentPos);
@@ -315,6 +330,7 @@ void ZombieBullet_Bezier::OnEnable() {
 }
 
 void ZombieBullet_Bezier::Update() {
+  if (PutAwayIfTheBattleHasEnded(*this, Kept::pooled)) return;
   fTimeBezier += GetWorld().time.Delta() * fSpeed;
   vCurrentPos = m_Bezier.GetBezier(vOriginalPos, vTagetPos, kArcHeight, fTimeBezier);
   m_tranform->SetPosition(vCurrentPos);
@@ -338,6 +354,7 @@ void BulletBoss_Frog::Start() {
 }
 
 void BulletBoss_Frog::Update() {
+  if (PutAwayIfTheBattleHasEnded(*this, Kept::alone)) return;
   const float dt = GetWorld().time.Delta();
   TrailSmoke(_time, dt, vCurrentPos, _smock);
   fTimeBezier += dt * fSpeed;
@@ -364,6 +381,7 @@ void BulletBoss_Soldier::Start() {
 }
 
 void BulletBoss_Soldier::Update() {
+  if (PutAwayIfTheBattleHasEnded(*this, Kept::alone)) return;
   const float dt = GetWorld().time.Delta();
   vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, fSpeed * dt);
   TrailSmoke(_time, dt, vCurrentPos, _smock);

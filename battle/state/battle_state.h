@@ -47,6 +47,8 @@ class BattleState : public MainCode_GameplayEnums {
   static BattleState* Current();
   // The one question the actors ask before they act.
   static bool BattleIsPlaying() { return Current() && Current()->IsPlaying(); }
+  // Won or lost: nothing in flight may land any more.
+  static bool BattleHasEnded() { return Current() && Current()->HasEnded(); }
 
   GAME_STATUS eGameStatus = GAME_STATUS::loading;
   INPUT_TYPE eInputType = INPUT_TYPE::shooting;
@@ -59,10 +61,13 @@ class BattleState : public MainCode_GameplayEnums {
   ZombieWaveBar m_ZombieWaveBar;
 
   bool IsPlaying() const { return eGameStatus == GAME_STATUS::playing; }
+  bool HasEnded() const { return ended_; }
   // Victory and game over open their popups: the controller's rule.
   virtual void SetGameStartus(GAME_STATUS status) = 0;
   void ShowHpBar(float factor, std::string_view text);
 
  protected:
   ~BattleState() = default;
+
+  bool ended_ = false;  // won or lost: the result no longer changes
 };

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "battle/arms/soldier.h"
+#include "battle/arms/the_support_manager.h"
 #include "battle/enemies/the_zombie_manager.h"
 #include "battle/enemies/zombie.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/start_level.h"
 #include "battle/scene/the_level.h"
+#include "core/save_crypto.h"
+#include "core/save_file.h"
 #include "core/the_event_manager.h"
 #include "game/holdline_game.h"
 #include "gameplay_fixture.h"
@@ -32,6 +35,7 @@ namespace {
 using GAME_STATUS = MainCode_GameplayEnums::GAME_STATUS;
 using POP_UP = TheUiManager::POP_UP;
 using WEAPON = TheEnumManager::WEAPON;
+using SUPPORT = TheEnumManager::SUPPORT;
 using ZOMBIE_STATUS = TheEnumManager::ZOMBIE_STATUS;
 
 engine::Vector2 Flat(engine::Vector3 point) {
@@ -245,6 +249,27 @@ TEST_F(BattleToMapTest, ThePausePopupsMapButtonLeavesTheBattleForTheMap) {
   Tap(*PopupOf<Pause>(POP_UP::pause).buLevelSelection);
   ASSERT_TRUE(harness->StepUntil([&] { return OnTheMap(); }, 3.0f));
   EXPECT_EQ(MainCode_Gameplay::Instance, nullptr);
+}
+
+TEST_F(BattleToMapTest, SupportsSpentInALeftBattleStaySpentInTheSaveFile) {
+  TheSupportManager::SupportUI::Unit& grenades =
+      *TheSupportManager::Instance->SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
+  grenades.DATA->DATA().iCurrentValue = 3;
+  Tap(*Gameplay().buCallSupport);
+  Tap(*grenades.buUse);
+  ASSERT_EQ(grenades.DATA->DATA().iCurrentValue, 2);
+  Tap(*Gameplay().buPause);
+  Tap(*PopupOf<Pause>(POP_UP::pause).buLevelSelection);
+  ASSERT_TRUE(harness->StepUntil([&] { return OnTheMap(); }, 3.0f));
+
+  const LoadedSaveFile saved =
+      ReadSaveFile(SaveFilePath(harness->DataDir()), TheEncryptionManager::KEY_FOR_ENCRYPTION());
+  ASSERT_EQ(saved.state, SaveFileState::readable);
+  for (const SuData& support : saved.data.LIST_SUPPORT) {
+    if (support._support == SUPPORT::grenade) {
+      EXPECT_EQ(support.iCurrentValue, 2);
+    }
+  }
 }
 
 TEST_F(BattleToMapTest, TheGameOverPopupsShopOpensTheRealShop) {

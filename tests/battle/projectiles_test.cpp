@@ -250,6 +250,36 @@ TEST_F(ProjectilesTest, BossProjectilesStrikeTheDefencesOnceAndExplode) {
   }
 }
 
+// Once the battle is won or lost, nothing still in the air lands: not a shot of the player's,
+// not a zombie's (which could otherwise break the walls after the last kill).
+TEST_F(ProjectilesTest, EverythingInFlightIsPutAwayWhenTheBattleEnds) {
+  std::vector<engine::SceneObject*> inFlight;
+  engine::SceneObject& shot = Take(POOLING_OBJECT::bullet);
+  shot.GetComponent<Bullet>()->SetBullet(WEAPON::ak47, {-6.0f, 0.0f}, {6.0f, 0.0f}, 0.0f, 0.6f, 17);
+  inFlight.push_back(&shot);
+  engine::SceneObject& flyerShot = Take(POOLING_OBJECT::bullet_of_zombie);
+  flyerShot.GetTransform().SetPosition({6.0f, 1.0f, 0.0f});
+  flyerShot.GetComponent<ZombieBullet>()->SetBullet(ZOMBIE::ruoi, 6.0f, {-7.0f, 1.0f},
+                                                    {0.9f, 0.9f, 0.0f}, engine::Sprite());
+  inFlight.push_back(&flyerShot);
+  engine::SceneObject& lob = Take(POOLING_OBJECT::bullet_bezier_of_zombie);
+  lob.GetTransform().SetPosition({5.0f, -1.0f, 0.0f});
+  inFlight.push_back(&lob);
+  for (engine::SceneObject* object : inFlight)
+    object->SetActive(true);
+  for (ZOMBIE boss : {ZOMBIE::boss_frog, ZOMBIE::boss_soldier})
+    World().Instantiate(World().GetTemplate(BossBulletTemplate(boss)), {5.0f, 0.5f, 0.0f}, 0.0f);
+  harness->StepFrames(2);
+
+  gameplay->SetGameStartus(MainCode_Gameplay::GAME_STATUS::victory);
+  harness->StepSeconds(3.0f);
+  EXPECT_TRUE(recorder->events.empty());
+  for (engine::SceneObject* object : inFlight)
+    EXPECT_FALSE(object->ActiveSelf()) << object->Name();
+  EXPECT_EQ(World().Find("BulletBoss_Frog"), nullptr);
+  EXPECT_EQ(World().Find("BulletBoss_Soldier"), nullptr);
+}
+
 TEST_F(ProjectilesTest, SoldierBossFireballFliesLevelToTheWalls) {
   engine::SceneObject& shot = World().Instantiate(
       World().GetTemplate(BossBulletTemplate(ZOMBIE::boss_soldier)), {5.0f, -2.0f, 0.0f}, 0.0f);
