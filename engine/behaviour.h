@@ -43,9 +43,11 @@ class Behaviour : public Component {
   bool IsRunning(RoutineHandle handle) const;
 
   // Calls `fn` after `delay` seconds of game time.
-  void Invoke(std::function<void()> fn, float delay);
+  InvokeHandle Invoke(std::function<void()> fn, float delay);
   // Calls `fn` after `first` seconds, then every `interval` seconds (at most once a frame).
-  void InvokeRepeating(std::function<void()> fn, float first, float interval);
+  InvokeHandle InvokeRepeating(std::function<void()> fn, float first, float interval);
+  // Cancels one of this behaviour's calls; harmless for finished or foreign handles.
+  void CancelInvoke(InvokeHandle handle);
   void CancelInvokes();
   bool IsInvoking() const { return pendingInvokes_ > 0; }
 

@@ -275,8 +275,8 @@ void RoutineScheduler::MarkFinished(std::uint32_t slot) {
 
 // --- RoutineScheduler: delayed calls ---
 
-void RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> fn, float delay,
-                              float interval) {
+InvokeHandle RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> fn, float delay,
+                                      float interval) {
   std::uint32_t slot;
   if (!freeCalls_.empty()) {
     slot = freeCalls_.back();
@@ -288,6 +288,7 @@ void RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> fn, float 
   Call& c = calls_[slot];
   c.fn = std::move(fn);
   c.owner = &owner;
+  c.generation = nextGeneration_++;
   c.due = time_.NowPrecise() + delay;
   c.interval = interval;
   c.lastFrame = -1;
@@ -297,6 +298,7 @@ void RoutineScheduler::Invoke(Behaviour& owner, std::function<void()> fn, float 
   c.counted = true;
   ++owner.pendingInvokes_;
   ++liveCalls_;
+  return {slot, c.generation};
 }
 
 void RoutineScheduler::Uncount(Call& c) {
@@ -315,16 +317,28 @@ void RoutineScheduler::ReleaseCall(std::uint32_t slot) {
   c.fn = nullptr;  // last: the callable's captures may do anything when they die
 }
 
+// A call that is running is only marked: it is released once it returns.
+void RoutineScheduler::Cancel(std::uint32_t slot) {
+  Call& c = calls_[slot];
+  if (c.running) {
+    c.cancelled = true;
+    Uncount(c);
+  } else {
+    ReleaseCall(slot);
+  }
+}
+
+void RoutineScheduler::CancelInvoke(InvokeHandle handle, const Behaviour& owner) {
+  if (!handle.Valid() || handle.slot >= calls_.size()) return;
+  const Call& c = calls_[handle.slot];
+  if (!c.live || c.cancelled || c.owner != &owner || c.generation != handle.generation) return;
+  Cancel(handle.slot);
+}
+
 void RoutineScheduler::CancelInvokes(const Behaviour& owner) {
   for (std::uint32_t i = 0; i < calls_.size() && owner.pendingInvokes_ > 0; ++i) {
-    Call& c = calls_[i];
-    if (!c.live || c.owner != &owner || c.cancelled) continue;
-    if (c.running) {
-      c.cancelled = true;
-      Uncount(c);
-    } else {
-      ReleaseCall(i);
-    }
+    const Call& c = calls_[i];
+    if (c.live && c.owner == &owner && !c.cancelled) Cancel(i);
   }
 }
 
@@ -371,20 +385,25 @@ bool Behaviour::IsRunning(RoutineHandle handle) const {
   return GetWorld().Scheduler().IsRunning(handle);
 }
 
-void Behaviour::Invoke(std::function<void()> fn, float delay) {
+InvokeHandle Behaviour::Invoke(std::function<void()> fn, float delay) {
   if (!Object().ActiveInHierarchy()) {
     GetWorld().log.Warning("Invoke: " + Object().Name() + " is inactive");
-    return;
+    return {};
   }
-  GetWorld().Scheduler().Invoke(*this, std::move(fn), delay, -1.0f);
+  return GetWorld().Scheduler().Invoke(*this, std::move(fn), delay, -1.0f);
 }
 
-void Behaviour::InvokeRepeating(std::function<void()> fn, float first, float interval) {
+InvokeHandle Behaviour::InvokeRepeating(std::function<void()> fn, float first, float interval) {
   if (!Object().ActiveInHierarchy()) {
     GetWorld().log.Warning("InvokeRepeating: " + Object().Name() + " is inactive");
-    return;
+    return {};
   }
-  GetWorld().Scheduler().Invoke(*this, std::move(fn), first, interval < 0.0f ? 0.0f : interval);
+  return GetWorld().Scheduler().Invoke(*this, std::move(fn), first,
+                                       interval < 0.0f ? 0.0f : interval);
+}
+
+void Behaviour::CancelInvoke(InvokeHandle handle) {
+  GetWorld().Scheduler().CancelInvoke(handle, *this);
 }
 
 void Behaviour::CancelInvokes() {

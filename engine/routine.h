@@ -116,4 +116,12 @@ struct RoutineHandle {
   bool operator==(const RoutineHandle&) const = default;
 };
 
+// Names one delayed call; stays harmless after the call has run or been cancelled.
+struct InvokeHandle {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0: no call
+  bool Valid() const { return generation != 0; }
+  bool operator==(const InvokeHandle&) const = default;
+};
+
 }  // namespace engine

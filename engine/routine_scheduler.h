@@ -32,7 +32,8 @@ class RoutineScheduler {
   void RunRoutines();
   std::size_t RunningRoutines() const { return liveRoutines_; }
 
-  void Invoke(Behaviour& owner, std::function<void()> fn, float delay, float interval);
+  InvokeHandle Invoke(Behaviour& owner, std::function<void()> fn, float delay, float interval);
+  void CancelInvoke(InvokeHandle handle, const Behaviour& owner);
   void CancelInvokes(const Behaviour& owner);
   // The delayed-calls step: calls every call that is due.
   void RunDelayedCalls();
@@ -65,6 +66,7 @@ class RoutineScheduler {
   struct Call {
     std::function<void()> fn;
     Behaviour* owner = nullptr;
+    std::uint32_t generation = 0;
     double due = 0.0;
     float interval = -1.0f;  // negative: once
     std::int64_t lastFrame = -1;
@@ -79,6 +81,7 @@ class RoutineScheduler {
   void Release(std::uint32_t slot);
   void ReleaseCall(std::uint32_t slot);
   void Uncount(Call& call);
+  void Cancel(std::uint32_t slot);
 
   const Time& time_;
   std::deque<Task> tasks_;

@@ -283,9 +283,10 @@ void Zombie::SetStatus(ZOMBIE_STATUS status) {
       AnimatorPlay(status);
       break;
     case ZOMBIE_STATUS::attack: {
-      CancelInvokes();
+      // Only a pending attack goes: a flyer's shot timer keeps running.
+      CancelInvoke(attackCall_);
       const float first = DATA ? DATA->fReloadAttackTime : fReloadAttackTime;
-      InvokeRepeating([this] { Attack(); }, first, fReloadAttackTime);
+      attackCall_ = InvokeRepeating([this] { Attack(); }, first, fReloadAttackTime);
       AnimatorPlay(status);
       break;
     }
@@ -366,7 +367,8 @@ engine::Routine Zombie::IeBossEndOfDeath(engine::SceneObject* target, bool activ
 
 void Zombie::Attack() {
   if (!BattleState::BattleIsPlaying() || IsFreezing) return;
-  if (!IsFlying() && Sound()) Sound()->ZombieAttack();
+  const bool walker = !IsFlying() && !IsBoss();
+  if (walker && Sound()) Sound()->ZombieAttack();
   TheEventManager::ZombieEvent_OnZombieAttack(HEALTH ? HEALTH->fDamage : 0.0f);
 }
 

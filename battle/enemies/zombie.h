@@ -209,6 +209,7 @@ class Zombie : public engine::Behaviour {
 
   bool _leaving = false;
   float _flashLeft = 0.0f;
+  engine::InvokeHandle attackCall_;  // the repeating strike at the wall
 };
 
 // Walking zombies: plays the animator states named by its three clips.

@@ -236,6 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FreezeCase{"WhileRestingAfterTheBurst", 3.5f, 3, true, 5.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A boss that reaches the wall strikes it as any zombie does, without the walkers' grunts.
+TEST_F(BossWorld, ABossAtTheWallStrikesSilently) {
+  ZombieBoss& boss = ReleaseBoss(TheEnumManager::ZOMBIE::boss_mug);
+  boss.SetStatus(TheEnumManager::ZOMBIE_STATUS::attack);
+  harness->StepSeconds(boss.fReloadAttackTime * 2.0f + 0.05f);
+  EXPECT_EQ(blows.blows.size(), 2u);
+  for (const std::string& sound : harness->PlayedSounds())
+    EXPECT_EQ(sound.rfind("sfx_zom_attack", 0), std::string::npos) << sound;
+}
+
 // ---------------------------------------------------------------------------------------------
 // With the waves
 

@@ -180,6 +180,12 @@ TEST_F(FlyerWorld, ShotsKeepTheirIntervalAndAreSkippedWhileFrozen) {
   EXPECT_FALSE(flyer.IsFreezing);
 }
 
+TEST_F(FlyerWorld, StrikingTheWallDoesNotStopAFlyersShots) {
+  FlyingZombie& flyer = ReleaseFlyer(ZOMBIE::ruoi, {5.0f, 0.0f});
+  flyer.SetStatus(STATUS::attack);
+  EXPECT_FALSE(ShotTimes(FlyingZombie::kFirstShotMax + 0.1f).empty());
+}
+
 TEST_F(FlyerWorld, ShotsEndWithTheFlyersDeath) {
   FlyingZombie& flyer = ReleaseFlyer(ZOMBIE::ruoi, {5.0f, 0.0f});
   flyer.SetStatus(STATUS::die);

@@ -287,6 +287,26 @@ TEST_F(RoutineTest, RepeatingCallMayCancelItselfFromInside) {
   EXPECT_FALSE(host.IsInvoking());
 }
 
+TEST_F(RoutineTest, CancellingOneCallLeavesTheOthersAndAStaleHandleIsHarmless) {
+  int kept = 0;
+  int cancelled = 0;
+  host.InvokeRepeating([&] { ++kept; }, 0.1f, 0.1f);
+  const engine::InvokeHandle one = host.InvokeRepeating([&] { ++cancelled; }, 0.1f, 0.1f);
+  harness.StepSeconds(0.25f);
+  host.CancelInvoke(one);
+  harness.StepSeconds(0.5f);
+  EXPECT_EQ(cancelled, 2);
+  EXPECT_EQ(kept, 7);
+
+  // The cancelled call's slot is reused; the old handle does not reach the new call.
+  int later = 0;
+  host.Invoke([&] { ++later; }, 0.1f);
+  host.CancelInvoke(one);
+  host.CancelInvoke({});
+  harness.StepSeconds(0.2f);
+  EXPECT_EQ(later, 1);
+}
+
 TEST_F(RoutineTest, DelayedCallsStandStillAtTimeScaleZero) {
   int calls = 0;
   host.Invoke([&] { ++calls; }, 0.5f);
