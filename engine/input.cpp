@@ -27,12 +27,12 @@ void Input::SetPointerCaptured(bool captured) {
 }
 
 void Input::ClaimPressUnderWay() {
-  if (held_ || down_ || up_) pressOwnedByOverlay_ = true;
+  if (held_ || down_ || up_) pressClaimed_ = true;
 }
 
 void Input::BeginFrame() {
-  // The overlay's press ended last frame: from now on the game sees the pointer again.
-  if (!held_) pressOwnedByOverlay_ = false;
+  // The claimed press ended last frame: from now on the game sees the pointer again.
+  if (!held_) pressClaimed_ = false;
   held_ = pendingHeld_;
   down_ = pendingDown_;
   up_ = pendingUp_;

@@ -19,6 +19,8 @@ enum class Key { Space, Back, F11, Digit1, Digit2, Digit4, Period, Count };
 // Held/Down/Up then report nothing, while the UI dispatch reads the raw pointer so the overlay's
 // own buttons still click. A press that was under way while the pointer was captured stays the
 // overlay's to its end, so the release that closes an overlay never reaches the game either.
+// The same holds for a press that starts on a widget: the UI claims it, so a tap on a HUD
+// button never aims, fires or walks anything in the game.
 class Input {
  public:
   bool Held() const { return held_ && GameSeesPointer(); }
@@ -36,6 +38,9 @@ class Input {
 
   void SetPointerCaptured(bool captured);
   bool PointerCaptured() const { return captured_; }
+  // The press under way belongs to the UI until it ends.
+  void ClaimPress() { ClaimPressUnderWay(); }
+  bool PressClaimed() const { return pressClaimed_; }
 
   bool KeyDown(Key key) const { return keys_[Index(key)].down; }
   bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
@@ -65,12 +70,12 @@ class Input {
     bool pendingHeld = false, pendingDown = false, pendingUp = false;
   };
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-  bool GameSeesPointer() const { return !captured_ && !pressOwnedByOverlay_; }
+  bool GameSeesPointer() const { return !captured_ && !pressClaimed_; }
   void ClaimPressUnderWay();
 
   bool held_ = false, down_ = false, up_ = false;
   Vector2 position_;
-  bool captured_ = false, pressOwnedByOverlay_ = false;
+  bool captured_ = false, pressClaimed_ = false;
   bool pendingHeld_ = false, pendingDown_ = false, pendingUp_ = false;
   Vector2 pendingPosition_;
   float wheel_ = 0.0f, pendingWheel_ = 0.0f;

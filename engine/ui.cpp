@@ -96,6 +96,7 @@ void Ui::Dispatch(World& world) {
 
   if (down) {
     if (pressed_) Release(nullptr, canvasPoint);  // a release we never saw
+    if (hit) world.input.ClaimPress();            // what a touch lands on is its owner
     Press(under, canvasPoint);
   }
   if (pressed_ && held) Drag(canvasPoint);

@@ -18,8 +18,8 @@ class SceneObject;
 // frame, right after it has read the input. Pointer down and up are hit-tested top-down (higher
 // canvas sorting order first, then later siblings and children before what they cover); the
 // press goes to the first selectable on the hit raycast target or its ancestors, and a button
-// clicks on release over the same button it was pressed on. Raw pointer input is left untouched
-// for the game to read.
+// clicks on release over the same button it was pressed on. A press that lands on a raycast target
+// is claimed from the game to its end (Input::ClaimPress); any other press is left to the game.
 class Ui {
  public:
   Ui();

@@ -108,8 +108,9 @@ void TheTutorialManager::Update() {
   StepTutorial* step = CURRENT_STEP_TUTORIAL;
   if (!step) return;
   const engine::Input& input = GetWorld().input;
-  if (input.Down() && !step->IsRightInputPos()) return;
-  if (input.Up() && step->IsRightInputPos()) {
+  // The tutorial watches every tap, the ones the UI has taken included.
+  if (input.RawDown() && !step->IsRightInputPos()) return;
+  if (input.RawUp() && step->IsRightInputPos()) {
     if (Tutorial* tutorial = GetTutorial(step->eTutorial)) tutorial->NextStep(*this);
   }
 }

@@ -11,6 +11,7 @@
 #include "battle/arms/the_support_manager.h"
 #include "battle/enemies/the_zombie_manager.h"
 #include "battle/enemies/zombie.h"
+#include "battle/fx/the_object_pooling_manager.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/start_level.h"
 #include "battle/scene/the_level.h"
@@ -184,6 +185,76 @@ TEST_F(BattleFlowTest, ShootingEveryZombieWinsTheBattle) {
   EXPECT_TRUE(Showing(POP_UP::victory));
   EXPECT_FALSE(Showing(POP_UP::gameover));
   EXPECT_EQ(World().time.Scale(), 0.0f);
+}
+
+}  // namespace
+}  // namespace holdline_test
+
+// A touch belongs to what it lands on: a HUD button held, then let go, never aims, fires or
+// walks the soldier; a touch on the field still fires.
+namespace holdline_test {
+namespace {
+
+struct ShotCounter {
+  int shots = 0;
+  void HandleShot(GunData*) { ++shots; }
+};
+
+class HudTouchTest : public BattleFlowTest {
+ protected:
+  void SetUp() override {
+    BattleFlowTest::SetUp();
+    TheEventManager::OnWeaponShot.Subscribe<&ShotCounter::HandleShot>(&fired);
+    harness->StepSeconds(1.0f);  // the gun comes into the soldier's hand
+  }
+  void TearDown() override {
+    TheEventManager::OnWeaponShot.Unsubscribe<&ShotCounter::HandleShot>(&fired);
+    BattleFlowTest::TearDown();
+  }
+
+  // Presses the widget's centre, holds it longer than the soldier waits before he walks, lets go.
+  void HoldAndRelease(const engine::SceneObject& widget) {
+    const engine::Vector2 at = engine::CanvasCenterOf(widget);
+    harness->PressAtCanvas(at);
+    for (int frame = 0; frame < 90; ++frame)
+      harness->HoldAtCanvas(at);
+    harness->ReleaseAtCanvas(at);
+  }
+  engine::Vector3 SoldierAt() { return Soldier::Instance->GetTransform().Position(); }
+
+  ShotCounter fired;
+};
+
+TEST_F(HudTouchTest, HoldingAHudButtonNeitherFiresNorWalks) {
+  std::vector<const engine::Button*> hud{Gameplay().buResetGun, Gameplay().buCallSupport};
+  for (int i = 0; i < Gameplay().PANEL_WEAPON->GetTransform().ChildCount(); ++i)
+    if (auto* slot = Gameplay()
+                         .PANEL_WEAPON->GetTransform()
+                         .GetChild(i)
+                         .Object()
+                         .GetComponentInChildren<engine::Button>())
+      hud.push_back(slot);
+  hud.push_back(Gameplay().buPause);  // last: it opens the pause popup
+  const engine::Vector3 standing = SoldierAt();
+  for (const engine::Button* button : hud) {
+    SCOPED_TRACE(button->Object().Name());
+    const engine::SceneObject& widget =
+        button->targetGraphic ? button->targetGraphic->Object() : button->Object();
+    if (!widget.ActiveInHierarchy()) continue;
+    HoldAndRelease(widget);
+    EXPECT_EQ(fired.shots, 0);
+    EXPECT_EQ(SoldierAt(), standing);
+  }
+  EXPECT_TRUE(Showing(POP_UP::pause));
+  for (const engine::SceneObject* bullet :
+       TheObjectPoolingManager::Instance->GetObjectPooling(TheEnumManager::POOLING_OBJECT::bullet)
+           ->LIST_POOL)
+    EXPECT_FALSE(bullet->ActiveSelf()) << "a bullet hangs in the air behind the pause popup";
+}
+
+TEST_F(HudTouchTest, ATouchOnTheFieldFires) {
+  harness->TapAtWorld({4.0f, 0.0f});
+  EXPECT_GT(fired.shots, 0);
 }
 
 }  // namespace

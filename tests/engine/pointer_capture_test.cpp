@@ -123,7 +123,9 @@ class CapturedPointerInTheWorld : public testing::Test {
     world.Step();
   }
 
-  void Feed(bool held) { world.input.InjectPointer(world.camera.CanvasToScreen({0, 0}), held); }
+  void Feed(bool held, Vector2 canvasPoint = {0, 0}) {
+    world.input.InjectPointer(world.camera.CanvasToScreen(canvasPoint), held);
+  }
 
   World world;
   GameProbe& probe = world.CreateObject("game").AddComponent<GameProbe>();
@@ -148,9 +150,11 @@ TEST_F(CapturedPointerInTheWorld, TheOverlaysButtonClicksAndTheGameSeesNoneOfIt)
     EXPECT_FALSE(world.input.PointerCaptured());
     EXPECT_TRUE(probe.seen.empty()) << probe.seen.front();
 
-    Feed(true);
+    // A touch beside the button is the game's again.
+    constexpr Vector2 kBeside{400, 200};
+    Feed(true, kBeside);
     world.Step();
-    Feed(false);
+    Feed(false, kBeside);
     world.Step();
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"down held", "up"}))
         << "the next touch is the game's again";

@@ -154,20 +154,35 @@ TEST_F(UiInput, ButtonIsPressedOnlyWhileHeld) {
   EXPECT_EQ(world.ui.Pressed(), nullptr);
 }
 
-TEST_F(UiInput, RawPointerInputStaysVisibleToTheGame) {
+// A press on a widget is the UI's to its end: the game (a gun aiming at the touch) sees none of
+// it. A press beside every widget is the game's.
+TEST_F(UiInput, APressOnAWidgetIsTheUisAndAPressBesideItTheGames) {
   AddButton("pause", AddCanvas("hud", 0));
-  bool sawDown = false;
+  int gameDowns = 0, gameHeld = 0, gameUps = 0;
   SceneObject& watcher = world.CreateObject("watcher");
   struct Watch : Behaviour {
-    explicit Watch(bool& seen) : seen_(seen) {}
-    void Update() override { seen_ = seen_ || GetWorld().input.Down(); }
-    bool& seen_;
+    Watch(int& downs, int& held, int& ups) : downs_(downs), held_(held), ups_(ups) {}
+    void Update() override {
+      const Input& input = GetWorld().input;
+      downs_ += input.Down();
+      held_ += input.Held();
+      ups_ += input.Up();
+    }
+    int &downs_, &held_, &ups_;
   };
-  watcher.AddComponent<Watch>(sawDown);
+  watcher.AddComponent<Watch>(gameDowns, gameHeld, gameUps);
   Press({0, 0});
-  EXPECT_TRUE(sawDown);
   EXPECT_TRUE(world.ui.PointerOverUi());
+  world.Step();
   Release({0, 0});
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(gameDowns + gameHeld + gameUps, 0);
+
+  Press({500, 300});
+  EXPECT_FALSE(world.ui.PointerOverUi());
+  Release({500, 300});
+  EXPECT_EQ(gameDowns, 1);
+  EXPECT_EQ(gameUps, 1);
   EXPECT_EQ(clicks.size(), 1u);
 }
 
