@@ -147,6 +147,9 @@ struct Rect {
   constexpr bool Contains(Vector2 p) const {
     return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
   }
+  constexpr bool Overlaps(const Rect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

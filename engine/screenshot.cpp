@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/world.h"
 
@@ -55,6 +57,58 @@ bool SavePng(const Picture& picture, const std::filesystem::path& file, std::str
   if (!saved && error) *error = SDL_GetError();
   SDL_FreeSurface(surface);
   return saved;
+}
+
+std::optional<Picture> LoadPng(const std::filesystem::path& file, std::string* error) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  SDL_Surface* surface =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!surface) {
+    if (error) *error = SDL_GetError();
+    return std::nullopt;
+  }
+  Picture picture{surface->w, surface->h,
+                  std::vector<std::uint8_t>(static_cast<size_t>(surface->w) * surface->h * 4)};
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::copy(row, row + surface->w * 4,
+              picture.rgba.begin() + static_cast<long>(y) * surface->w * 4);
+  }
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return picture;
+}
+
+namespace {
+
+// The mean colour of the pixels in [x0, x1) × [y0, y1), written to `out` (four channels).
+void MeanOfBox(const Picture& picture, int x0, int y0, int x1, int y1, std::uint8_t* out) {
+  std::uint32_t sum[4] = {0, 0, 0, 0};
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x0) * 4];
+    for (int x = x0; x < x1; ++x, p += 4)
+      for (int c = 0; c < 4; ++c)
+        sum[c] += p[c];
+  }
+  const auto count = static_cast<std::uint32_t>(std::max(1, (x1 - x0) * (y1 - y0)));
+  for (int c = 0; c < 4; ++c)
+    out[c] = static_cast<std::uint8_t>(sum[c] / count);
+}
+
+}  // namespace
+
+Picture Shrink(const Picture& picture, int width) {
+  if (picture.width <= 0 || width <= 0) return {};
+  const int height = std::max(1, picture.height * width / picture.width);
+  Picture small{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      MeanOfBox(picture, x * picture.width / width, y * picture.height / height,
+                (x + 1) * picture.width / width, (y + 1) * picture.height / height,
+                &small.rgba[(static_cast<size_t>(y) * width + x) * 4]);
+  return small;
 }
 
 bool SaveScreenshot(World& world, const std::filesystem::path& file, int width, int height,

@@ -30,6 +30,12 @@ std::optional<Picture> RenderPicture(World& world, int width, int height);
 bool SavePng(const Picture& picture, const std::filesystem::path& file,
              std::string* error = nullptr);
 
+// Reads a PNG file as RGBA; none with a reason in `error`.
+std::optional<Picture> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
+
+// The picture scaled down to `width` (height in proportion), each pixel the mean of its box.
+Picture Shrink(const Picture& picture, int width);
+
 // Renders a world into a PNG file; false with a reason in `error`.
 bool SaveScreenshot(World& world, const std::filesystem::path& file, int width, int height,
                     std::string* error = nullptr);

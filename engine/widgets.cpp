@@ -1,5 +1,6 @@
 #include "engine/widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world.h"
@@ -17,6 +18,25 @@ Vector2 CanvasCenterOf(const SceneObject& uiObject) {
   if (const auto* canvas = uiObject.GetComponentInParent<Canvas>())
     point = point - canvas->GetTransform().Position();
   return {point.x, point.y};
+}
+
+Rect CanvasRectOf(const SceneObject& uiObject) {
+  const auto* graphic = uiObject.GetComponent<Graphic>();
+  const Rect local = graphic ? graphic->LocalRect() : Rect{};
+  Vector3 origin;
+  if (const auto* canvas = uiObject.GetComponentInParent<Canvas>())
+    origin = canvas->GetTransform().Position();
+  float left = 1e30f, right = -1e30f, bottom = 1e30f, top = -1e30f;
+  for (const Vector2 corner :
+       {Vector2{local.x, local.y}, Vector2{local.x + local.w, local.y},
+        Vector2{local.x, local.y + local.h}, Vector2{local.x + local.w, local.y + local.h}}) {
+    const Vector3 p = uiObject.GetTransform().TransformPoint({corner.x, corner.y, 0.0f}) - origin;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  return {left, bottom, right - left, top - bottom};
 }
 
 Selectable::~Selectable() {

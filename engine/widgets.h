@@ -39,6 +39,9 @@ class Graphic : public Component {
 // A UI object's middle in reference canvas pixels: the centre of its graphic's box, or its
 // position when it has no graphic.
 Vector2 CanvasCenterOf(const SceneObject& uiObject);
+// The box a UI object's graphic covers in reference canvas pixels (axis-aligned around its turned
+// or scaled corners); an empty box at its position when it has no graphic.
+Rect CanvasRectOf(const SceneObject& uiObject);
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 // Horizontal: Left/Right; vertical: Bottom/Top; radial: the angle starts at Top and runs

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "game/holdline_game.h"
 #include "menus/popups/the_ui_manager.h"
+#include "menus/popups/waking_buttons.h"
 
 namespace {
 
@@ -142,6 +143,15 @@ bool ScriptPlayer::Advance() {
   return !done_;
 }
 
+namespace {
+
+bool ButtonsAwake(const engine::SceneObject& popup) {
+  const auto* waking = popup.GetComponent<WakingButtons>();
+  return !waking || waking->Woken();
+}
+
+}  // namespace
+
 // Begins a step; true when it is over at once (the next one may begin in the same frame).
 bool ScriptPlayer::Start(const ScriptStep& step) {
   const std::vector<std::string>& w = step.words;
@@ -241,7 +251,9 @@ bool ScriptPlayer::Continue() {
         reached = world_.ActiveSceneName() == waitFor_ && ui && !ui->bLoadingScene;
       } else {
         TheUiManagerEnums::POP_UP popup;
-        reached = ui && TryParse(waitFor_, popup) && ui->isShowing(popup);
+        // Shown, with its buttons awake: a person waits until the popup can be used.
+        reached = ui && TryParse(waitFor_, popup) && ui->isShowing(popup) &&
+                  ButtonsAwake(ui->PopupObject(popup));
       }
       if (reached) {
         Report(true, "");

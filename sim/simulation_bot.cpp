@@ -94,6 +94,7 @@ bool SimulationBot::FinishBattle(bool won) {
   VictoryReward* reward = VictoryReward::Instance;
   if (!reward || !reward->REWARD || !reward->Object().ActiveInHierarchy()) return false;
   if (++framesReadingReward_ < kFramesToReadTheReward) return false;
+  if (!reward->buReceive->Interactable()) return false;  // still waking up
   PressButton(*reward->buReceive);
   rewardTaken_ = true;
   return false;

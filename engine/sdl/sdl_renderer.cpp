@@ -317,17 +317,34 @@ void SdlRenderer::DrawBox(const engine::DrawItem& item) {
   DrawQuad(item, nullptr, local, uv, item.color);
 }
 
+// A text wider than its box (outline included) is drawn at the largest size that fits, so a label
+// never runs over the edges of its button.
+int SdlRenderer::FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline,
+                                  float pixelScaleX) {
+  if (item.local.w <= 0.0f) return pixelSize;
+  const TextCache::LineAlign align = LineAlignOf(item.anchor);
+  const TextCache::Texture drawn = texts_.Get(*item.text, pixelSize, item.bold, align, outline);
+  const float width = static_cast<float>(drawn.width) / pixelScaleX;
+  if (!drawn.texture || width <= item.local.w) return pixelSize;
+  return std::max(1, static_cast<int>(std::floor(pixelSize * item.local.w / width)));
+}
+
 void SdlRenderer::DrawText(const engine::DrawItem& item) {
   Vector2 pixelScale = item.PixelScale();
   if (pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
   int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelScale.y));
   if (pixelSize < 1) return;
+  int outline = static_cast<int>(std::lround(item.outlineWidth * pixelScale.y));
+  if (const int fitting = FittingPixelSize(item, pixelSize, outline, pixelScale.x);
+      fitting < pixelSize) {
+    outline = outline * fitting / pixelSize;
+    pixelSize = fitting;
+  }
   TextCache::LineAlign align = LineAlignOf(item.anchor);
   TextCache::Texture text = texts_.Get(*item.text, pixelSize, item.bold, align);
   if (!text.texture) return;
   Vector2 size{text.width / pixelScale.x, text.height / pixelScale.y};
   Vector2 corner = AnchoredCorner(item.anchor, item.local, size);
-  int outline = static_cast<int>(std::lround(item.outlineWidth * pixelScale.y));
   if (outline > 0) {
     TextCache::Texture grown = texts_.Get(*item.text, pixelSize, item.bold, align, outline);
     if (grown.texture) {

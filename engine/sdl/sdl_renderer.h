@@ -34,6 +34,7 @@ class SdlRenderer : public Renderer {
   void DrawSprite(const engine::DrawItem& item);
   void DrawBox(const engine::DrawItem& item);
   void DrawText(const engine::DrawItem& item);
+  int FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline, float pixelScaleX);
   void DrawLine(const engine::DrawItem& item);
   void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
                 Color color);

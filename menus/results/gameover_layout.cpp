@@ -3,6 +3,7 @@
 
 #include "engine/world.h"
 #include "menus/popups/result_popup_frame.h"
+#include "menus/popups/waking_buttons.h"
 #include "menus/results/gameover.h"
 
 namespace {
@@ -53,5 +54,8 @@ engine::SceneObject& BuildGameoverPopup(engine::World& world, engine::SceneObjec
                                   kRoundButtonSize,
                                   "RETRY",
                                   true});
+  // It opens while the player is still tapping the field.
+  root.AddComponent<WakingButtons>().buttons = {gameover.buShop, gameover.buLevelSelection,
+                                                gameover.buReplay};
   return root;
 }

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "menus/popups/board.h"
 #include "menus/popups/result_popup_frame.h"
+#include "menus/popups/waking_buttons.h"
 #include "menus/results/victory.h"
 
 namespace {
@@ -68,6 +69,8 @@ engine::SceneObject& BuildVictoryPopup(engine::World& world, engine::SceneObject
   victory.buContinue = &AddButton(
       world, panel,
       {"Continue", "sprites/ui/button_green", kContinuePosition, kButtonSize, "CONTINUE"});
+  // It opens while the player is still tapping the field.
+  root.AddComponent<WakingButtons>().buttons = {victory.buRate, victory.buContinue};
   BuildBoard(world, root, kBoardCorner);
   return root;
 }

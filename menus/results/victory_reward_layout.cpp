@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "menus/popups/board.h"
 #include "menus/popups/result_popup_frame.h"
+#include "menus/popups/waking_buttons.h"
 #include "menus/results/victory_reward.h"
 
 namespace {
@@ -20,9 +21,11 @@ constexpr engine::Vector2 kIconBox{300.0f, 250.0f};
 constexpr engine::Vector3 kContentPosition{0.0f, -70.0f, 0.0f};
 constexpr engine::Vector2 kContentSize{860.0f, 110.0f};
 constexpr float kContentFontSize = 54.0f;
-constexpr engine::Vector3 kReceivePosition{-190.0f, -220.0f, 0.0f};
+// The video button stays off the spot of the victory popup's Continue (on the right), which is
+// where the player's next tap is going.
+constexpr engine::Vector3 kReceivePosition{190.0f, -220.0f, 0.0f};
 constexpr engine::Vector3 kReceiveAlonePosition{0.0f, -220.0f, 0.0f};
-constexpr engine::Vector3 kX2Position{190.0f, -220.0f, 0.0f};
+constexpr engine::Vector3 kX2Position{-190.0f, -220.0f, 0.0f};
 constexpr engine::Vector2 kButtonSize{340.0f, 136.0f};
 
 }  // namespace
@@ -49,6 +52,7 @@ engine::SceneObject& BuildVictoryRewardPopup(engine::World& world, engine::Scene
   popup.buX2Gem = &AddButton(
       world, panel, {"X2Gem", "sprites/ui/button_orange", kX2Position, kButtonSize, "x2 GEMS"});
 
+  root.AddComponent<WakingButtons>().buttons = {popup.buReceive, popup.buX2Gem};
   popup.vReceiveBeside = kReceivePosition;
   popup.vReceiveAlone = kReceiveAlonePosition;
 

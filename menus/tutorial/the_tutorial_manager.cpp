@@ -39,20 +39,6 @@ bool IsAbove(const engine::Transform& ancestor, const engine::Transform& t) {
 }
 
 // A UI object's rectangle in canvas pixels (origin at the centre, y up).
-engine::Rect CanvasRectOf(const engine::SceneObject& object, const engine::Graphic& graphic) {
-  const engine::Rect local = graphic.LocalRect();
-  const engine::Transform& t = object.GetTransform();
-  engine::Vector3 a = t.TransformPoint({local.x, local.y, 0.0f});
-  engine::Vector3 b = t.TransformPoint({local.x + local.w, local.y + local.h, 0.0f});
-  if (const auto* canvas = object.GetComponentInParent<engine::Canvas>()) {
-    const engine::Vector3 origin = canvas->GetTransform().Position();
-    a = a - origin;
-    b = b - origin;
-  }
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-// A battlefield object's collider bounds in canvas pixels.
 engine::Rect CanvasRectOf(const engine::Collider& collider) {
   const engine::Rect w = collider.Bounds();
   return {w.x * kPixelsPerWorldUnit, w.y * kPixelsPerWorldUnit, w.w * kPixelsPerWorldUnit,
@@ -256,8 +242,8 @@ engine::SceneObject* StepTutorial::FindTarget() const {
 
 void StepTutorial::PlaceOver(engine::SceneObject& target) {
   engine::Rect rect{};
-  if (const auto* graphic = target.GetComponent<engine::Graphic>()) {
-    rect = CanvasRectOf(target, *graphic);
+  if (target.GetComponent<engine::Graphic>()) {
+    rect = engine::CanvasRectOf(target);
   } else if (const auto* collider = target.GetComponent<engine::Collider>()) {
     rect = CanvasRectOf(*collider);
   } else if (const auto* sprite = target.GetComponent<engine::SpriteRenderer>();

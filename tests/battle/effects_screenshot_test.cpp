@@ -1,8 +1,6 @@
-// Renders the battle effects over a battlefield to PNG files under the test output folder, so a
-// person can judge how they read.
+// The battle effects over a battlefield against their reviewed pictures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "battle/fx/effects.h"
@@ -10,6 +8,7 @@
 #include "effects_fixture.h"
 #include "engine/screenshot.h"
 #include "engine/sprite_renderer.h"
+#include "support/screenshots.h"
 
 namespace {
 
@@ -39,15 +38,7 @@ class EffectsScreenshotTest : public EffectsWorld {
   }
 
   engine::Picture Render(const std::string& name) {
-    auto picture = engine::RenderPicture(World(), 960, 540);
-    EXPECT_TRUE(picture.has_value());
-    if (!picture) return {};
-    std::string error;
-    EXPECT_TRUE(engine::SavePng(
-        *picture, std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "effects" / (name + ".png"),
-        &error))
-        << error;
-    return *picture;
+    return holdline_test::RenderAndCompare(World(), "effects", name, 960, 540);
   }
 
   // The pixel of a 960 × 540 picture at a world point (camera at rest).

@@ -26,6 +26,7 @@
 #include "menus/popups/the_ui_manager.h"
 #include "menus/results/victory.h"
 #include "menus/results/victory_reward.h"
+#include "menus/tutorial/the_tutorial_manager.h"
 #include "new_game_fixture.h"
 #include "services/the_ads_manager.h"
 #include "support/harness.h"
@@ -116,7 +117,16 @@ TEST_F(FirstStepsTest, FromTheTitleThroughTheArmoryAndAWonBattleToBetterGear) {
   ASSERT_TRUE(Showing(POP_UP::reward)) << "the gun the win unlocked is not presented";
   Tap(*PopupOf<VictoryReward>(POP_UP::reward).buReceive);
   EXPECT_TRUE(TheWeaponManager::Instance->GetWeapon(WEAPON::fn_p90)->bUNLOCKED());
+  // The tutorial's hand comes to the new gun's Equip; the player follows it.
+  ASSERT_TRUE(harness->StepUntil(
+      [] {
+        const StepTutorial* step = TheTutorialManager::Instance->CURRENT_STEP_TUTORIAL;
+        return step && step->eTutorial == TheTutorialManagerEnums::TUTORIAL::equip_fn90 &&
+               step->Placed().w > 0.0f;
+      },
+      3.0f));
   Tap(*GunEntry(WEAPON::fn_p90).buEquip);
+  EXPECT_EQ(TheTutorialManager::Instance->CURRENT_STEP_TUTORIAL, nullptr);
   Tap(*Armory().LIST_PANEL_MANAGER[2].buPanel);
   Tap(*Armory().m_MainPanelSupport.buBuy);  // the grenade is on show first
   const int grenades =

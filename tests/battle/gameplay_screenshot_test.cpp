@@ -1,13 +1,11 @@
-// Screenshots of the battle screen, written under the test output folder for a person to look
-// at: the HUD, the walls burning at their third fire stage and the start target on the field.
+// The battle screen against its reviewed picture: the HUD, the walls burning at their third fire
+// stage and the start target on the field.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "battle/scene/start_level.h"
-#include "engine/screenshot.h"
 #include "gameplay_fixture.h"
+#include "support/screenshots.h"
 
 namespace holdline_test {
 namespace {
@@ -26,14 +24,7 @@ TEST_F(GameplayScreenshotTest, BurningWallsHudAndStartTarget) {
   gameplay->txtWave->text = MainCode_Gameplay::WaveText(1, 5);
   harness->StepSeconds(0.3f);
 
-  auto picture = engine::RenderPicture(World(), 1920, 1080);
-  ASSERT_TRUE(picture.has_value());
-  std::string error;
-  ASSERT_TRUE(engine::SavePng(
-      *picture,
-      std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "battle" / "gameplay_hud_and_walls.png",
-      &error))
-      << error;
+  RenderAndCompare(World(), "battle", "gameplay_hud_and_walls", 1920, 1080);
   // The defence bar's fill stops at its fraction: left part lit, right part empty.
   EXPECT_EQ(Defense().iIndexOfFireOfHome, 4);
   EXPECT_EQ(gameplay->txtHp->text, "140/500");

@@ -20,6 +20,7 @@
 #include "menus/main_code_menu.h"
 #include "menus/map/main_code_level_selection.h"
 #include "menus/popups/the_ui_manager.h"
+#include "menus/popups/waking_buttons.h"
 #include "menus/results/victory.h"
 #include "menus/results/victory_reward.h"
 #include "menus/rewards/check_in.h"
@@ -51,6 +52,8 @@ class TutorialTest : public NewGameTest {
         },
         5.0f))
         << "no step of " << ToString(tutorial) << " showed";
+    // A person looks before tapping; a popup's buttons wake up meanwhile.
+    harness->StepSeconds(WakingButtons::kWakeSeconds);
     const engine::Rect at = Tutorial().CURRENT_STEP_TUTORIAL->Placed();
     harness->TapAtCanvas(at.Center());
     harness->StepFrames(2);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/the_event_manager.h"
+#include "menus/popups/waking_buttons.h"
+#include "menus/results/victory.h"
 #include "rewards_fixture.h"
 
 namespace {
@@ -93,6 +95,43 @@ TEST_F(RewardPopupTest, VictoryGemsFollowTheWallsLeftAndOfferTheDoublingVideo) {
   const int gems = player().iGem;
   Receive();
   EXPECT_EQ(player().iGem, gems + 24);
+}
+
+// The reward popup opens by itself when the victory's stars end, under a finger that is tapping
+// on: no video may start from a tap meant for the screen before.
+TEST_F(RewardPopupTest, ATapInItsFirstHalfSecondStartsNoVideo) {
+  VictoryReward& shown = OfferVictoryGems(30.0f, 100.0f);
+  const engine::Vector2 x2 = engine::CanvasCenterOf(shown.buX2Gem->Object());
+  harness.TapAtCanvas(x2);
+  harness.StepSeconds(WakingButtons::kWakeSeconds - 0.2f);
+  harness.TapAtCanvas(x2);
+  EXPECT_EQ(network.rewardedShows, 0);
+  EXPECT_TRUE(Showing(POP_UP::reward));
+
+  harness.StepSeconds(0.2f);
+  harness.TapAtCanvas(x2);
+  EXPECT_EQ(network.rewardedShows, 1) << "awake, the button works";
+}
+
+TEST_F(RewardPopupTest, APressThatBeganBeforeThePopupStartsNoVideo) {
+  ui().m_VictoryHandOff.defenseLeftFraction = 0.3f;
+  const auto& closed = *ui().PopupObject(POP_UP::reward).GetComponent<VictoryReward>();
+  const engine::Vector2 x2 = engine::CanvasCenterOf(closed.buX2Gem->Object());
+  harness.PressAtCanvas(x2);
+  ui().ShowPopup(POP_UP::reward);
+  VictoryReward::SetReward(&Record(REWARD::victory_gem_easy));
+  harness.StepSeconds(WakingButtons::kWakeSeconds + 0.1f);
+  harness.ReleaseAtCanvas(x2);
+  EXPECT_EQ(network.rewardedShows, 0);
+}
+
+TEST_F(RewardPopupTest, TheVideoButtonIsNotWhereTheVictorysContinueWas) {
+  VictoryReward& shown = OfferVictoryGems(30.0f, 100.0f);
+  harness.StepSeconds(WakingButtons::kWakeSeconds);
+  const Victory& victory = *ui().PopupObject(POP_UP::victory).GetComponent<Victory>();
+  const engine::Rect x2 = engine::CanvasRectOf(shown.buX2Gem->Object());
+  const engine::Rect continueButton = engine::CanvasRectOf(victory.buContinue->Object());
+  EXPECT_FALSE(x2.Overlaps(continueButton));
 }
 
 TEST_F(RewardPopupTest, ASkippedDoublingVideoGrantsTheSingleAmount) {

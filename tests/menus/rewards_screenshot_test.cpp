@@ -1,11 +1,10 @@
-// Pictures of the reward popups over the title screen, for a person to look at: the reward
-// popup with victory gems, the check-in calendar and the video gifts.
+// The reward popups over the title screen against their reviewed pictures: the reward popup
+// with victory gems and with an unlock, the check-in calendar and the video gifts.
 
-#include <filesystem>
 #include <string>
 
-#include "engine/screenshot.h"
 #include "rewards_fixture.h"
+#include "support/screenshots.h"
 
 namespace {
 
@@ -13,9 +12,7 @@ class RewardsScreenshot : public rewards_test::RewardsTest {
  protected:
   void Save(const std::string& name) {
     harness.StepSeconds(0.5f);
-    std::string error;
-    const auto file = std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "menus" / (name + ".png");
-    EXPECT_TRUE(engine::SaveScreenshot(world(), file, 1920, 1080, &error)) << error;
+    holdline_test::RenderAndCompare(world(), "menus", name, 1920, 1080);
   }
 };
 

@@ -1,11 +1,9 @@
-// Pictures of the result popups and the rating dialog over the title screen, written under the
-// build's test output for a person to look at.
+// The result popups and the rating dialog over the title screen against their reviewed pictures.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/screenshot.h"
 #include "menus/results/rate.h"
 #include "menus/results/victory.h"
 #include "result_popups_fixture.h"
@@ -18,7 +16,7 @@ using holdline_test::ResultPopupsTest;
 class ResultScreenshotTest : public ResultPopupsTest {
  protected:
   engine::Picture Render(const std::string& name) {
-    return holdline_test::RenderAndKeep(world(), "result_popups", name, 1920, 1080);
+    return holdline_test::RenderAndCompare(world(), "result_popups", name, 1920, 1080);
   }
 
   // The window pixel under a popup's widget (the picture fills the 16:9 window exactly).

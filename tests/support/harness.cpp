@@ -86,6 +86,8 @@ void Harness::TapAtCanvas(engine::Vector2 p) {
 }
 
 void Harness::TapButton(const engine::Button& button) {
+  // As a person would, it waits a moment for a button that is still waking up.
+  StepUntil([&] { return button.Interactable(); }, kButtonWakeWait);
   const engine::SceneObject& target =
       button.targetGraphic ? button.targetGraphic->Object() : button.Object();
   TapAtCanvas(engine::CanvasCenterOf(target));

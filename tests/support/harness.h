@@ -52,7 +52,9 @@ class Harness {
   void ReleaseAtCanvas(engine::Vector2 canvasPoint);
   void TapAtCanvas(engine::Vector2 canvasPoint);
   // Presses and releases the pointer over the centre of the button's graphic, through the UI's
-  // hit test (a covered button does not click).
+  // hit test (a covered button does not click), once the button takes presses or after
+  // kButtonWakeWait seconds.
+  static constexpr float kButtonWakeWait = 1.0f;
   void TapButton(const engine::Button& button);
 
   const std::vector<engine::LogLine>& LogLines() const { return world_->log.Captured(); }

@@ -16,6 +16,18 @@ namespace holdline_test {
 engine::Picture RenderAndKeep(engine::World& world, const std::string& folder,
                               const std::string& name, int width, int height);
 
+// Compares a picture with its reviewed reference tests/references/<name>.png, a small copy
+// (kReferenceWidth wide) that a person has looked at: it fails when more than a few of the small
+// copy's pixels are off by more than a little, and then keeps the small copy and a map of the
+// differences next to the test output. With HOLDLINE_UPDATE_REFERENCES=1 in the environment it
+// writes the reference instead (tools/update_screenshot_references.sh).
+inline constexpr int kReferenceWidth = 320;
+testing::AssertionResult MatchesReference(const engine::Picture& picture, const std::string& name);
+
+// RenderAndKeep, then MatchesReference under the name <folder>/<name>.
+engine::Picture RenderAndCompare(engine::World& world, const std::string& folder,
+                                 const std::string& name, int width, int height);
+
 // Every channel of `actual` within `tolerance` of `expected`; the failure shows both as rgb.
 testing::AssertionResult ColorNear(engine::Color actual, engine::Color expected,
                                    float tolerance = 0.04f);

@@ -1,0 +1,28 @@
+#include "menus/popups/waking_buttons.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+
+void WakingButtons::OnEnable() {
+  asleepFor_ = kWakeSeconds;
+  for (engine::Button* button : buttons)
+    button->SetInteractable(false);
+  Show(0.0f);
+}
+
+void WakingButtons::Update() {
+  if (Woken()) return;
+  // Real time: a popup stops game time.
+  asleepFor_ -= GetWorld().time.RealDelta();
+  Show(std::clamp(1.0f - asleepFor_ / kWakeSeconds, 0.0f, 1.0f));
+  if (!Woken()) return;
+  for (engine::Button* button : buttons)
+    button->SetInteractable(true);
+}
+
+void WakingButtons::Show(float wokenShare) {
+  const float scale = kSleepingScale + (1.0f - kSleepingScale) * wokenShare;
+  for (engine::Button* button : buttons)
+    button->Object().GetTransform().localScale = engine::Vector2::One() * scale;
+}
