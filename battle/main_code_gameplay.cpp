@@ -77,6 +77,7 @@ void MainCode_Gameplay::Start() {
 
 void MainCode_Gameplay::Update() {
   engine::World& world = GetWorld();
+  if (IsPlaying()) fPlayedSeconds += world.time.RealDelta();
   if (!world.input.KeyDown(engine::Key::Space)) return;
   // A developer's freeze: stops and restarts time without touching the battle state.
   if (world.time.Scale() == 0.0f) {

@@ -1,6 +1,7 @@
 #include "game/holdline_game.h"
 
 #include "battle/gameplay_scene.h"
+#include "battle/state/battle_state.h"
 #include "core/the_data_manager.h"
 #include "engine/world.h"
 #include "menus/armory/main_code_weapon.h"
@@ -8,6 +9,7 @@
 #include "menus/map/main_code_level_selection.h"
 #include "menus/popups/the_ui_manager.h"
 #include "menus/upgrades/main_code_upgrade.h"
+#include "services/house_ads.h"
 
 namespace {
 
@@ -41,6 +43,19 @@ class DevelopmentStart : public engine::Behaviour {
   HoldlineStart start_;
 };
 
+// The house ads hold a full-screen card back over a battle paused early; the battle's play time
+// is known only up here, where the battle and the ads meet.
+void PaceHouseAdsByTheBattle(engine::World& world) {
+  engine::SceneObject* ads = world.Find("TheAdsManager");
+  engine::Transform* house = ads ? ads->GetTransform().Find("HouseAds") : nullptr;
+  if (!house) return;
+  house->Object().GetComponent<HouseAds>()->pacing.pausedBattlePlay = []() -> std::optional<float> {
+    const BattleState* battle = BattleState::Current();
+    if (!battle || battle->eGameStatus != BattleState::GAME_STATUS::pause) return std::nullopt;
+    return battle->fPlayedSeconds;
+  };
+}
+
 }  // namespace
 
 void RegisterHoldlineScenes(engine::World& world) {
@@ -55,6 +70,7 @@ void RegisterHoldlineScenes(engine::World& world) {
 void StartHoldline(engine::World& world, const HoldlineStart& start) {
   RegisterHoldlineScenes(world);
   world.LoadScene(kMenuScene);
+  PaceHouseAdsByTheBattle(world);
   const bool plainStart = (start.scene.empty() || start.scene == kMenuScene) && !start.debugMode &&
                           !start.level && !start.difficulty;
   if (plainStart) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/the_data_manager.h"
 #include "engine/world.h"
 
 namespace {
@@ -94,12 +95,10 @@ class HouseAds::NetA : public ads::AdNetworkA {
    public:
     explicit Interstitial(HouseAds& house) : house_(house) {}
 
-    void LoadAd(const ads::AdRequest&) override {
-      readyAt_ = std::max(house_.Now() + kLoadSeconds,
-                          house_.lastInterstitialShown + kInterstitialSpacing);
-    }
+    void LoadAd(const ads::AdRequest&) override { readyAt_ = house_.Now() + kLoadSeconds; }
     bool IsLoaded() const override {
-      return !shown_ && house_.Now() >= readyAt_ && !house_.IsShowing();
+      return !shown_ && house_.Now() >= readyAt_ && !house_.IsShowing() &&
+             house_.InterstitialAllowed();
     }
     void Show() override {
       if (!IsLoaded()) return;
@@ -158,8 +157,9 @@ class HouseAds::NetB : public ads::AdNetworkB {
   }
   bool IsReady() const override { return house_.Now() >= readyAt_ && !house_.IsShowing(); }
   void Show() override {
-    if (!IsReady()) return;
+    if (!IsReady() || !house_.InterstitialAllowed()) return;
     readyAt_ = kNever;
+    house_.lastInterstitialShown = house_.Now();
     house_.ShowFullScreenCard([this] { Reload(); });
   }
   void Show(const std::string& placement, std::function<void(ads::ShowResult)> onResult) override {
@@ -198,6 +198,13 @@ ads::AdNetworkA& HouseAds::NetworkA() {
 }
 ads::AdNetworkB& HouseAds::NetworkB() {
   return *netB_;
+}
+
+bool InterstitialPacing::Allows(double now, double lastShown) const {
+  if ((levelReached ? levelReached() : 1) < kFirstLevel) return false;
+  if (now < kQuietStartSeconds || now < lastShown + kSpacingSeconds) return false;
+  const std::optional<float> played = pausedBattlePlay ? pausedBattlePlay() : std::nullopt;
+  return !played || *played >= kPlayBeforeAPauseAdSeconds;
 }
 
 double HouseAds::Now() const {
@@ -304,6 +311,10 @@ engine::Button& AddButton(engine::World& world, engine::SceneObject& parent, con
 HouseAds& AddHouseAds(engine::World& world, engine::SceneObject& parent) {
   engine::SceneObject& root = world.CreateObject("HouseAds", &parent);
   auto& house = root.AddComponent<HouseAds>();
+  house.pacing.levelReached = [] {
+    const TheDataManager* data = TheDataManager::Instance;
+    return data ? data->THE_DATA_PLAYER.GetTotalPlayerLevel() + 1 : 1;
+  };
 
   engine::SceneObject& canvas = world.CreateObject("HouseAdCanvas", &root);
   canvas.AddComponent<engine::Canvas>(HouseAds::kCanvasOrder);

@@ -4,12 +4,14 @@
 // this game (tips for play, the armory's guns) on a canvas above the popups. Like a real network
 // it takes a moment to load an ad, lets a full-screen card be closed only after two seconds,
 // plays a rewarded "video" as a five-second card with a countdown and a Skip button (skipping
-// pays nothing), and spaces interstitials at least 90 seconds apart. All its waits run in real
-// time, so ads work in a paused battle. Banners are accepted but never drawn: no screen shows one.
+// pays nothing), and paces its full-screen cards so that a player tolerates them (see
+// InterstitialPacing). All its waits run in real time, so ads work in a paused battle. Banners are
+// accepted but never drawn: no screen shows one.
 
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -26,12 +28,28 @@ struct HouseCard {
   const char* sprite;
 };
 
+// When a full-screen card may come: not before the player has reached level 4, not in the first
+// three minutes of a run, at most one every three minutes, and over a paused battle only after two
+// minutes of play in it. Rewarded videos are the player's choice and are never held back.
+struct InterstitialPacing {
+  static constexpr int kFirstLevel = 4;
+  static constexpr double kQuietStartSeconds = 180.0;
+  static constexpr double kSpacingSeconds = 180.0;
+  static constexpr float kPlayBeforeAPauseAdSeconds = 120.0f;
+
+  // The furthest level open to the player, counted from 1; a new player has reached level 1.
+  std::function<int()> levelReached;
+  // Seconds of play of the battle under the pause popup; none when no battle is paused.
+  std::function<std::optional<float>()> pausedBattlePlay;
+
+  bool Allows(double now, double lastShown) const;
+};
+
 class HouseAds : public engine::Behaviour {
  public:
   static constexpr float kLoadSeconds = 1.5f;
   static constexpr float kCloseAfterSeconds = 2.0f;
   static constexpr int kRewardedSeconds = 5;
-  static constexpr float kInterstitialSpacing = 90.0f;
   static constexpr int kCanvasOrder = 300;  // above the popup canvas
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
@@ -69,6 +87,9 @@ class HouseAds : public engine::Behaviour {
 
   // When the last interstitial went on screen; long ago before the first.
   double lastInterstitialShown = -kNever;
+  InterstitialPacing pacing;
+  // Whether a full-screen card may come now.
+  bool InterstitialAllowed() const { return pacing.Allows(Now(), lastInterstitialShown); }
 
  private:
   class NetA;

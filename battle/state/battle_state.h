@@ -51,6 +51,7 @@ class BattleState : public MainCode_GameplayEnums {
   static bool BattleHasEnded() { return Current() && Current()->HasEnded(); }
 
   GAME_STATUS eGameStatus = GAME_STATUS::loading;
+  float fPlayedSeconds = 0.0f;  // real seconds the battle has been playing
   INPUT_TYPE eInputType = INPUT_TYPE::shooting;
 
   // Authored HUD references (battle/gameplay_layout.cpp).

@@ -17,6 +17,7 @@
 #include "battle/scene/the_level.h"
 #include "core/save_crypto.h"
 #include "core/save_file.h"
+#include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
 #include "game/holdline_game.h"
 #include "gameplay_fixture.h"
@@ -28,6 +29,7 @@
 #include "menus/results/pause.h"
 #include "menus/results/victory.h"
 #include "menus/results/victory_reward.h"
+#include "services/house_ads.h"
 #include "support/harness.h"
 
 namespace holdline_test {
@@ -341,6 +343,34 @@ TEST_F(BattleToMapTest, SupportsSpentInALeftBattleStaySpentInTheSaveFile) {
       EXPECT_EQ(support.iCurrentValue, 2);
     }
   }
+}
+
+// The pause popup asks for a full-screen ad; the house provider lets one come only to a player
+// past level 3, three minutes into the run and after two minutes of play in the battle.
+TEST_F(BattleToMapTest, APauseShowsAnAdOnlyAfterMinutesOfPlay) {
+  TheDataManager::Instance->THE_DATA_PLAYER.LIST_STAR = {1, 1, 1};
+  const HouseAds& house = *World()
+                               .Find("TheAdsManager")
+                               ->GetTransform()
+                               .Find("HouseAds")
+                               ->Object()
+                               .GetComponent<HouseAds>();
+  auto pauseAndResume = [&] {
+    Tap(*Gameplay().buPause);
+    const bool card = house.IsShowing();
+    if (card) {
+      harness->StepSeconds(HouseAds::kCloseAfterSeconds + 0.1f);
+      Tap(*house.buClose);
+    }
+    Tap(*PopupOf<Pause>(POP_UP::pause).buBack);
+    return card;
+  };
+  harness->StepSeconds(100.0f);
+  EXPECT_FALSE(pauseAndResume()) << "an ad in the first three minutes";
+  harness->StepSeconds(100.0f);
+  EXPECT_TRUE(pauseAndResume());
+  harness->StepSeconds(200.0f);
+  EXPECT_TRUE(pauseAndResume());
 }
 
 TEST_F(BattleToMapTest, TheGameOverPopupsShopOpensTheRealShop) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,48 @@
 
 namespace {
 
+struct PacingCase {
+  const char* label;
+  int levelReached;
+  double now;
+  double lastShown;
+  std::optional<float> pausedBattlePlay;
+  bool allowed;
+};
+
+class InterstitialPacingTest : public testing::TestWithParam<PacingCase> {};
+
+TEST_P(InterstitialPacingTest, AFullScreenCardComesOnlyWhenAPlayerToleratesIt) {
+  const PacingCase& c = GetParam();
+  InterstitialPacing pacing;
+  pacing.levelReached = [&] { return c.levelReached; };
+  pacing.pausedBattlePlay = [&] { return c.pausedBattlePlay; };
+  EXPECT_EQ(pacing.Allows(c.now, c.lastShown), c.allowed);
+}
+
+constexpr double kLongAgo = -HouseAds::kNever;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, InterstitialPacingTest,
+    testing::Values(
+        PacingCase{"BeforeLevel4", 3, 1000.0, kLongAgo, std::nullopt, false},
+        PacingCase{"AtLevel4", 4, 1000.0, kLongAgo, std::nullopt, true},
+        PacingCase{"InTheFirstThreeMinutes", 9, 179.9, kLongAgo, std::nullopt, false},
+        PacingCase{"AfterThreeMinutes", 9, 180.0, kLongAgo, std::nullopt, true},
+        PacingCase{"LessThanThreeMinutesAfterTheLast", 9, 1000.0, 821.0, std::nullopt, false},
+        PacingCase{"ThreeMinutesAfterTheLast", 9, 1000.0, 820.0, std::nullopt, true},
+        PacingCase{"APauseAfterLessThanTwoMinutesOfPlay", 9, 1000.0, kLongAgo, 119.0f, false},
+        PacingCase{"APauseAfterTwoMinutesOfPlay", 9, 1000.0, kLongAgo, 120.0f, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The card itself, with the pacing past its waits: a player at level 4, three minutes into a run.
 class HouseAdsTest : public testing::Test {
  protected:
+  HouseAdsTest() {
+    house.pacing.levelReached = [] { return InterstitialPacing::kFirstLevel; };
+    Wait(static_cast<float>(InterstitialPacing::kQuietStartSeconds));
+  }
+
   engine::World& World() { return harness.World(); }
   void Wait(float seconds) { harness.StepSeconds(seconds); }
 
@@ -106,7 +147,8 @@ TEST_F(HouseAdsTest, TheCardTakesTouchesMeantForWhatLiesUnderIt) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(HouseAdsTest, InterstitialsAreAtLeastNinetySecondsApart) {
+TEST_F(HouseAdsTest, InterstitialsOfBothNetworksAreThreeMinutesApart) {
+  house.NetworkB().Initialize("game");
   auto first = LoadInterstitial();
   Wait(1.6f);
   first->Show();
@@ -114,10 +156,15 @@ TEST_F(HouseAdsTest, InterstitialsAreAtLeastNinetySecondsApart) {
   harness.TapButton(*house.buClose);
 
   auto second = LoadInterstitial();
-  Wait(85.0f);
+  Wait(175.0f);
   EXPECT_FALSE(second->IsLoaded());
-  Wait(3.0f);  // 90.1 s after the first went on screen
+  house.NetworkB().Show();
+  EXPECT_FALSE(house.IsShowing()) << "network B's full-screen ad came too soon";
+  Wait(3.0f);  // 180.1 s after the first went on screen
   EXPECT_TRUE(second->IsLoaded());
+  house.NetworkB().Show();
+  EXPECT_TRUE(house.IsShowing());
+  EXPECT_FALSE(second->IsLoaded()) << "one card at a time, and the next three minutes later";
 }
 
 TEST_F(HouseAdsTest, TheRewardedCardCountsDownFiveSecondsAndThenPays) {
