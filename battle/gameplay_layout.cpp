@@ -31,12 +31,13 @@ constexpr Vector3 kDefenceIconPosition{-860.0f, 488.0f, 0.0f};
 constexpr Vector2 kDefenceIconSize{96.0f, 96.0f};
 constexpr float kHpFontSize = 32.0f;
 
-constexpr Vector3 kSpawnSliderPosition{520.0f, 488.0f, 0.0f};
+constexpr Vector3 kSpawnSliderPosition{420.0f, 488.0f, 0.0f};
 constexpr Vector2 kSpawnTrackSize{480.0f, 32.0f};
 constexpr Vector2 kSpawnFillSize{460.0f, 12.0f};
 constexpr Vector2 kSpawnHandleSize{60.0f, 60.0f};
 
-constexpr Vector3 kPausePosition{870.0f, 478.0f, 0.0f};
+constexpr Vector3 kPausePosition{880.0f, 478.0f, 0.0f};
+constexpr Vector3 kFastForwardPosition{735.0f, 478.0f, 0.0f};
 constexpr Vector2 kRoundButtonSize{130.0f, 130.0f};
 
 constexpr Vector3 kBossBarPosition{0.0f, 385.0f, 0.0f};
@@ -148,6 +149,10 @@ void BuildTopStrip(engine::World& world, engine::SceneObject& canvas, MainCode_G
 
   gameplay.buPause =
       &AddRoundButton(world, canvas, "buPause", "sprites/ui/button_round_pause", kPausePosition);
+  gameplay.buFastForward = &AddRoundButton(
+      world, canvas, "buFastForward", "sprites/ui/button_round_fast_forward", kFastForwardPosition);
+  gameplay.buFastForward->targetGraphic =
+      gameplay.buFastForward->Object().GetComponent<engine::Image>();
 }
 
 void BuildBossBar(engine::World& world, engine::SceneObject& canvas, MainCode_Gameplay& gameplay) {

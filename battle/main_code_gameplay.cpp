@@ -61,6 +61,7 @@ void MainCode_Gameplay::Awake() {
   const bool release =
       !TheDataManager::Instance || TheDataManager::Instance->eMode == TheDataManager::MODE::Release;
   if (txtTestMode && release) txtTestMode->Object().SetActive(false);
+  fastForward_ = world.preferences.GetInt(kSpeedKey, 1) == static_cast<int>(kFastSpeed);
 }
 
 void MainCode_Gameplay::Start() {
@@ -69,9 +70,11 @@ void MainCode_Gameplay::Start() {
   LoadLevel(level);
   if (objLastWave) objLastWave->SetActive(false);
   HandleShowTextWave();
-  for (engine::Button* button : {buPause, buResetGun, buCallSupport})
+  for (engine::Button* button : {buPause, buResetGun, buCallSupport, buFastForward})
     if (button) button->AddListener([this, button] { SetButtonUI(*button); });
   if (TheUiManager::Instance) TheUiManager::Instance->m_VictoryHandOff = {};
+  GetWorld().time.SetScale(GameSpeed());
+  ShowFastForward();
   SetGameStartus(GAME_STATUS::playing);
 }
 
@@ -153,6 +156,9 @@ void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
     if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(POP_UP::pause);
   } else if (&button == buResetGun) {
     TheEventManager::PostEvent_OnResetMagazinBullet();
+  } else if (&button == buFastForward) {
+    PlaySound(SOUND::ui_click_next);
+    SetFastForward(!fastForward_);
   } else if (&button == buCallSupport) {
     PlaySound(SOUND::ui_click_next);
     const bool showSupport = !(PANEL_SUPPORT && PANEL_SUPPORT->ActiveSelf());
@@ -163,6 +169,22 @@ void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
       if (auto* label = self.GetChild(0).Object().GetComponent<engine::Text>())
         label->text = showSupport ? "2/2" : "1/2";
   }
+}
+
+void MainCode_Gameplay::SetFastForward(bool on) {
+  fastForward_ = on;
+  engine::World& world = GetWorld();
+  world.preferences.SetInt(kSpeedKey, static_cast<int>(GameSpeed()));
+  // A pause or the developer's freeze keeps time stopped; the new pace comes with the resume.
+  if (IsPlaying() && world.time.Scale() > 0.0f) world.time.SetScale(GameSpeed());
+  if (fTimeScale > 0.0f) fTimeScale = GameSpeed();
+  ShowFastForward();
+}
+
+void MainCode_Gameplay::ShowFastForward() {
+  static constexpr engine::Color kOff{0.55f, 0.55f, 0.6f, 1.0f};
+  if (buFastForward && buFastForward->targetGraphic)
+    buFastForward->targetGraphic->color = fastForward_ ? engine::Color::White() : kOff;
 }
 
 void MainCode_Gameplay::LoadLevel(int n) {
@@ -198,7 +220,7 @@ void MainCode_Gameplay::HandlePauseGame(TheUiManagerEnums::POP_UP popup) {
 void MainCode_Gameplay::HandleResumeGame(TheUiManagerEnums::POP_UP popup) {
   if (popup == POP_UP::loading) return;
   if (TheUiManager::Instance && TheUiManager::Instance->isShowing()) return;
-  GetWorld().time.SetScale(1.0f);
+  GetWorld().time.SetScale(GameSpeed());
   SetGameStartus(GAME_STATUS::resume);
 }
 

@@ -22,12 +22,17 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
   static constexpr int kTargetFrameRate = 60;
   static constexpr float kVictoryPopupDelay = 1.5f;
   static constexpr float kGameoverPopupDelay = 1.0f;
+  // The fast-forward the player chose, kept in the preferences: game time runs this many times
+  // as fast while the battle plays.
+  static constexpr const char* kSpeedKey = "battle_speed";
+  static constexpr float kFastSpeed = 2.0f;
 
   // Authored HUD references (battle/gameplay_layout.cpp); the indicators the actors move
   // are in BattleState.
   engine::Button* buPause = nullptr;
   engine::Button* buResetGun = nullptr;
   engine::Button* buCallSupport = nullptr;  // its first child's text shows "1/2" or "2/2"
+  engine::Button* buFastForward = nullptr;  // bright while on, dimmed while off
   engine::SceneObject* PANEL_SUPPORT = nullptr;
   engine::SceneObject* PANEL_WEAPON = nullptr;
   engine::Text* txtWave = nullptr;
@@ -47,6 +52,9 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
 
   void SetGameStartus(GAME_STATUS status) override;
   void SetButtonUI(engine::Button& button);
+  // 1, or kFastSpeed while the fast-forward is on.
+  float GameSpeed() const { return fastForward_ ? kFastSpeed : 1.0f; }
+  void SetFastForward(bool on);
   // Clones "Levels/Level_<n>" (n from 1), or "Levels/Level_1" when it is missing.
   void LoadLevel(int n);
 
@@ -62,5 +70,8 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
   static std::string WaveText(int w, int n);
 
  private:
+  void ShowFastForward();
+
   engine::InstanceClaim<MainCode_Gameplay> instanceClaim_{Instance, *this};
+  bool fastForward_ = false;
 };

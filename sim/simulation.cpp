@@ -67,6 +67,12 @@ std::string ApplyOption(std::string_view name, std::string_view value, Simulatio
     o.dataDir = std::string(value);
   } else if (name == "--gear") {
     if (!TryParseGear(value, o.gear)) return "--gear is start or full, not " + quoted + ".";
+  } else if (name == "--skill") {
+    if (!TryParseSkill(value, o.skill))
+      return "--skill is casual, good or perfect, not " + quoted + ".";
+  } else if (name == "--speed") {
+    if (!ReadNumber(value, o.speed) || (o.speed != 1 && o.speed != 2))
+      return "--speed is 1 or 2, not " + quoted + ".";
   } else if (name == "--max-seconds") {
     if (!ReadSeconds(value, o.maxSeconds) || o.maxSeconds <= 0.0f)
       return "--max-seconds takes a positive number of seconds, not " + quoted + ".";
@@ -121,6 +127,7 @@ std::string SimulationResult::ToJson() const {
   json["level"] = level;
   json["difficulty"] = difficulty;
   json["seed"] = seed;
+  json["skill"] = skill;
   json["result"] = result;
   json["game_seconds"] = std::round(gameSeconds * 1000.0) / 1000.0;
   json["frames"] = frames;
@@ -178,14 +185,16 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
   result.level = options.level;
   result.difficulty = std::string(ToString(options.difficulty));
   result.seed = options.seed;
+  result.skill = std::string(ToString(options.skill));
 
   Tally tally;
   tally.Listen(true);
   {
     engine::World world(worldOptions);
     world.log.SetEcho(false);
+    world.preferences.SetInt(MainCode_Gameplay::kSpeedKey, options.speed);
     start(world, options);
-    SimulationBot bot(world);
+    SimulationBot bot(world, SkillOf(options.skill), options.seed);
     while (world.time.Now() < options.maxSeconds && !BattleOver()) {
       bot.Play();
       world.Step();

@@ -6,11 +6,14 @@
 //
 //   holdline simulate [--level N] [--difficulty easy|normal|nightmare] [--seed S]
 //                     [--data-dir DIR] [--max-seconds T] [--gear start|full]
+//                     [--skill casual|good|perfect] [--speed 1|2]
 //
 // The battle is played with the gear saved in the data folder; without --data-dir on a fresh
 // temporary one (removed afterwards), so a simulation never touches the player's own save.
 // `--gear full` first gives the player every gun, defence, support and star upgrade, and saves
-// that in the data folder. The battle ends as a player ends it: a victory records its stars,
+// that in the data folder. `--skill` is how well the bot plays (sim/simulation_bot.h; perfect
+// by default); `--speed 2` plays with the battle's fast-forward on, as a player who chose it.
+// The battle ends as a player ends it: a victory records its stars,
 // and the bot takes the victory gems; the analytics events go to the data folder too.
 // Exit status 0 for any outcome, 2 for bad options (the message names the option).
 
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "core/vocabulary.h"
+#include "sim/simulation_bot.h"
 #include "sim/simulation_gear.h"
 
 namespace engine {
@@ -38,6 +42,8 @@ struct SimulationOptions {
   std::string dataDir;         // empty: a fresh temporary folder
   float maxSeconds = 1800.0f;  // game time
   SimulationGear gear = SimulationGear::start;
+  Skill skill = Skill::perfect;
+  int speed = 1;
   std::filesystem::path assetsDir;  // empty: beside the executable
 };
 
@@ -45,6 +51,7 @@ struct SimulationResult {
   int level = 1;
   std::string difficulty;
   std::uint32_t seed = 1;
+  std::string skill = "perfect";
   std::string result = "timeout";  // victory, gameover or timeout
   double gameSeconds = 0.0;
   std::int64_t frames = 0;

@@ -73,8 +73,35 @@ float DefenseLeft() {
 
 }  // namespace
 
+constexpr std::string_view kSkillNames[] = {"casual", "good", "perfect"};
+
+bool TryParseSkill(std::string_view text, Skill& skill) {
+  for (int i = 0; i < 3; ++i) {
+    if (text != kSkillNames[i]) continue;
+    skill = static_cast<Skill>(i);
+    return true;
+  }
+  return false;
+}
+
+std::string_view ToString(Skill skill) {
+  return kSkillNames[static_cast<int>(skill)];
+}
+
+const BotSkill& SkillOf(Skill skill) {
+  switch (skill) {
+    case Skill::casual:
+      return kCasual;
+    case Skill::good:
+      return kGood;
+    default:
+      return kPerfect;
+  }
+}
+
 void SimulationBot::Play() {
-  if (world_.time.Frame() % kFramesBetweenLooks == 0) Look();
+  ++framesSinceTap_;
+  if (world_.time.Frame() % skill_.framesBetweenLooks == 0) Look();
   if (gunToTake_) {
     TakeGun();
   } else if (step_ != Step::shoot) {
@@ -110,21 +137,32 @@ void SimulationBot::Look() {
   const Zombie* nearest = nullptr;
   for (const Zombie* zombie : zombies)
     if (!nearest || CentreOf(*zombie).x < CentreOf(*nearest).x) nearest = zombie;
-  if (nearest) target_ = nearest->CenterPoint();
+  if (nearest) target_ = Aimed(nearest->CenterPoint());
   TakeTheStrongestGunWithBullets();
   if (step_ == Step::shoot && BattleState::BattleIsPlaying()) {
     throw_ = ChooseThrow(zombies);
+    if (throw_ && random_.Value() < skill_.forgetsSupports) {
+      lastThrowTime_ = world_.time.Now();  // the moment passes
+      throw_.reset();
+    }
     if (throw_) step_ = Step::pressSupport;
   }
 }
 
 void SimulationBot::Shoot() {
-  // A tap: pressed in one frame, let go in the next.
+  // A tap: pressed in one frame, let go in the next, then the finger's pace.
   if (!target_ || pressed_) {
     Release();
     return;
   }
+  if (framesSinceTap_ < skill_.framesBetweenTaps) return;
+  framesSinceTap_ = 0;
   Press(*target_);
+}
+
+Vector2 SimulationBot::Aimed(Vector2 point) {
+  if (skill_.aimError <= 0.0f) return point;
+  return point + random_.InsideUnitCircle() * skill_.aimError;
 }
 
 // Support button, then a touch on the crowd; the throw starts when that touch is let go.

@@ -8,10 +8,12 @@
 // clicked from code, so a recording of its battle replays like a player's.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/vocabulary.h"
 #include "engine/math.h"
+#include "engine/random.h"
 
 namespace engine {
 class Button;
@@ -20,11 +22,25 @@ class World;
 class ButtonChooseWeapon;
 class Zombie;
 
+// How well the bot plays, as people play: how long it takes to see the field anew, how far off
+// its taps land, how fast its finger taps, and how often it forgets the supports it owns.
+struct BotSkill {
+  int framesBetweenLooks;  // the reaction delay
+  float aimError;          // world units, drawn afresh at each look
+  int framesBetweenTaps;   // 2: a tap every other frame, as fast as a frame allows
+  float forgetsSupports;   // share of the throws it had in mind that it never makes
+};
+
+enum class Skill { casual, good, perfect };
+bool TryParseSkill(std::string_view text, Skill& skill);
+std::string_view ToString(Skill skill);
+inline constexpr BotSkill kCasual{24, 0.5f, 15, 0.5f};  // about 4 taps a second
+inline constexpr BotSkill kGood{12, 0.25f, 8, 0.1f};
+inline constexpr BotSkill kPerfect{6, 0.0f, 2, 0.0f};
+const BotSkill& SkillOf(Skill skill);
+
 class SimulationBot {
  public:
-  // Frames between two looks at the field: a fresh look every few frames is what a player
-  // manages.
-  static constexpr int kFramesBetweenLooks = 6;
   // Zombies further right are still off screen.
   static constexpr float kRightEdgeOfView = 8.8f;
   // A crowd worth a support: this many zombies within its reach.
@@ -37,7 +53,8 @@ class SimulationBot {
   // Game seconds between two throws, so the supports last a whole battle.
   static constexpr float kSecondsBetweenThrows = 4.0f;
 
-  explicit SimulationBot(engine::World& world) : world_(world) {}
+  SimulationBot(engine::World& world, const BotSkill& skill, std::uint32_t seed)
+      : world_(world), skill_(skill), random_(seed) {}
 
   // Feeds the next frame's input while the battle runs.
   void Play();
@@ -54,6 +71,7 @@ class SimulationBot {
 
   void Look();
   void Shoot();
+  engine::Vector2 Aimed(engine::Vector2 point);
   void ThrowSupport();
   void TakeGun();
   // The bot's one finger: a press at a field point or on a button, let go where it went down.
@@ -67,7 +85,10 @@ class SimulationBot {
   void TakeTheStrongestGunWithBullets();
 
   engine::World& world_;
+  const BotSkill& skill_;
+  engine::Random random_;  // its own: the bot's errors do not change the battle's draws
   std::optional<engine::Vector2> target_;
+  int framesSinceTap_ = 0;
   std::optional<Throw> throw_;
   Step step_ = Step::shoot;
   float lastThrowTime_ = -kSecondsBetweenThrows;

@@ -207,7 +207,8 @@ void HandOfWeapon::Move(engine::Vector2 input) {
   const float height = engine::Clamp(input.y, kWalkBottom, kWalkTop);
   _targetPos = {p.x, height, height};
   // Depth follows height on the field, so the step of 0.01 is measured on the height alone.
-  const float y = engine::MoveTowards(p.y, _targetPos.y, kWalkStep);
+  const float frames = std::floor(GetWorld().time.Scale());  // a fast-forward walks him on too
+  const float y = engine::MoveTowards(p.y, _targetPos.y, kWalkStep * frames);
   body.SetPosition({p.x, y, y});
 }
 

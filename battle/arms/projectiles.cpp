@@ -23,9 +23,10 @@ constexpr float kLobLandingTop = 4.0f;
 constexpr float kFireballLandingLeft = -8.5f;
 constexpr float kFireballLandingRight = -6.5f;
 
-// Rockets, flames and smoke move per frame, so they stand still unless time runs at its pace.
-bool RunsAtFullPace(const engine::World& world) {
-  return world.time.Scale() == 1.0f;
+// Rockets, flames and smoke move per frame: time slower than its pace holds them, a fast-forward
+// runs their step once for each whole frame of game time that passes in a shown frame.
+int FramesOfRules(const engine::World& world) {
+  return static_cast<int>(std::floor(world.time.Scale()));
 }
 
 // Takes a pooled object, puts it at `point` and activates it.
@@ -162,11 +163,14 @@ void BulletBazoka::Awake() {
 }
 
 void BulletBazoka::Update() {
-  if (!RunsAtFullPace(GetWorld()) || !BattleState::BattleIsPlaying() || !bAllowMove) return;
-  LeaveSmoke(GetWorld().time.Delta());
-  vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, kStepPerFrame);
-  m_tranform->SetPosition(vCurrentPos);
-  if (vCurrentPos == vTargetPos) ReachWayPoint();
+  if (!BattleState::BattleIsPlaying()) return;
+  const int frames = FramesOfRules(GetWorld());
+  for (int frame = 0; frame < frames && bAllowMove; ++frame) {
+    LeaveSmoke(GetWorld().time.Delta() / static_cast<float>(frames));
+    vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, kStepPerFrame);
+    m_tranform->SetPosition(vCurrentPos);
+    if (vCurrentPos == vTargetPos) ReachWayPoint();
+  }
 }
 
 void BulletBazoka::LeaveSmoke(float dt) {
@@ -207,9 +211,11 @@ void BulletFire::OnEnable() {
 }
 
 void BulletFire::Update() {
-  if (!RunsAtFullPace(GetWorld()) || !BattleState::BattleIsPlaying()) return;
-  _euler.z += _angle;
-  m_tranform->localScale += Vector2{_scale.x, _scale.y};
+  if (!BattleState::BattleIsPlaying()) return;
+  for (int frame = FramesOfRules(GetWorld()); frame > 0; --frame) {
+    _euler.z += _angle;
+    m_tranform->localScale += Vector2{_scale.x, _scale.y};
+  }
   m_tranform->SetRotation(_euler.z);
 }
 
@@ -232,17 +238,18 @@ void SmockOfBazoka::OnEnable() {
 }
 
 void SmockOfBazoka::Update() {
-  if (!RunsAtFullPace(GetWorld())) return;
-  m_Color.a -= kFadePerFrame;
-  if (m_SpriteRenderder) m_SpriteRenderder->color = m_Color;
-  if (m_Color.a <= 0.0f) {
-    m_gameobject->SetActive(false);
-    return;
+  for (int frame = FramesOfRules(GetWorld()); frame > 0; --frame) {
+    m_Color.a -= kFadePerFrame;
+    if (m_SpriteRenderder) m_SpriteRenderder->color = m_Color;
+    if (m_Color.a <= 0.0f) {
+      m_gameobject->SetActive(false);
+      return;
+    }
+    vCurrentPos.y += kRisePerFrame;
+    m_tranform->SetPosition(vCurrentPos);
+    vCurrentScale -= _temp;
+    m_tranform->localScale = {vCurrentScale.x, vCurrentScale.y};
   }
-  vCurrentPos.y += kRisePerFrame;
-  m_tranform->SetPosition(vCurrentPos);
-  vCurrentScale -= _temp;
-  m_tranform->localScale = {vCurrentScale.x, vCurrentScale.y};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -119,6 +119,27 @@ TEST_P(GameplayEndTest, TheFirstResultStaysTheBattlesResult) {
   TheEventManager::OnGameover.Unsubscribe<&Counter::Count>(&counter);
 }
 
+// The ×2 button: game time runs twice as fast while the battle plays, every pause still stops
+// it, real time stays real, and the choice is kept for the next battle.
+TEST_F(GameplayStateTest, FastForwardDoublesGameTimeWhilePlayingAndIsRemembered) {
+  harness->TapButton(*gameplay->buFastForward);
+  EXPECT_FLOAT_EQ(TimeScale(), 2.0f);
+  EXPECT_EQ(World().preferences.GetInt(MainCode_Gameplay::kSpeedKey, 1), 2);
+  const float gameBefore = World().time.Now(), realBefore = World().time.RealNow();
+  harness->StepSeconds(1.0f);
+  EXPECT_NEAR(World().time.Now() - gameBefore, 2.0f, 0.05f);
+  EXPECT_NEAR(World().time.RealNow() - realBefore, 1.0f, 0.05f);
+
+  Ui().ShowPopup(POP_UP::pause);
+  EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
+  Ui().HidePopup(POP_UP::pause);
+  EXPECT_FLOAT_EQ(TimeScale(), 2.0f) << "the resume keeps the fast-forward";
+
+  harness->TapButton(*gameplay->buFastForward);
+  EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+  EXPECT_EQ(World().preferences.GetInt(MainCode_Gameplay::kSpeedKey, 1), 1);
+}
+
 TEST_F(GameplayStateTest, ThePauseButtonPausesOnlyWhilePlaying) {
   NewSounds();
   harness->TapButton(*gameplay->buPause);

@@ -162,11 +162,15 @@ TEST_F(ProjectilesTest, SmokePuffRisesShrinksAndFadesOutInAbout125Frames) {
   World().time.SetScale(0.5f);
   harness->StepFrames(20);
   EXPECT_NEAR(smoke.m_SpriteRenderder->color.a, 0.2f, 1e-3f) << "only at full pace";
+  World().time.SetScale(2.0f);
+  harness->StepFrames(10);
+  EXPECT_NEAR(smoke.m_SpriteRenderder->color.a, 0.2f - 20 * 0.008f, 1e-3f)
+      << "a fast-forward runs two frames of rules in one";
   World().time.SetScale(1.0f);
 
-  harness->StepFrames(20);
+  harness->StepFrames(4);
   EXPECT_TRUE(puff.ActiveSelf());
-  harness->StepFrames(7);
+  harness->StepFrames(2);
   EXPECT_FALSE(puff.ActiveSelf());
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -49,6 +50,28 @@ TEST(SimulateTest, ABattlePrintsOneJsonLineAndExitsZero) {
     EXPECT_TRUE(json.contains(key)) << key;
   EXPECT_GT(json["zombies_planned"].get<int>(), 0);
   EXPECT_GT(json["defense_total"].get<double>(), 0.0);
+}
+
+// Skill and speed change how the bot plays, not the rules: each plays level 1 to its end, and the
+// fast-forward comes to the same result as the battle played at its pace.
+TEST(SimulateTest, EverySkillAndTheFastForwardPlayTheBattleToAnEnd) {
+  struct Case {
+    const char* skill;
+    const char* speed;
+  };
+  std::map<std::string, std::string> results;
+  for (const Case c :
+       {Case{"casual", "1"}, Case{"good", "1"}, Case{"perfect", "1"}, Case{"perfect", "2"}}) {
+    SCOPED_TRACE(std::string(c.skill) + " at speed " + c.speed);
+    const SimulateRun run =
+        Simulate({"--level", "1", "--seed", "3", "--skill", c.skill, "--speed", c.speed});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["skill"], c.skill);
+    EXPECT_TRUE(json["result"] == "victory" || json["result"] == "gameover");
+    results[std::string(c.skill) + c.speed] = json["result"].get<std::string>();
+  }
+  EXPECT_EQ(results["perfect2"], results["perfect1"]);
 }
 
 // A data folder of the test's own, emptied first.
@@ -147,7 +170,9 @@ TEST(SimulateTest, BadOptionsExitTwoNamingTheOption) {
       {{"--seed", "-1"}, "--seed"},
       {{"--max-seconds", "0"}, "--max-seconds"},
       {{"--max-seconds"}, "--max-seconds"},
-      {{"--speed", "2"}, "--speed"},
+      {{"--speed", "3"}, "--speed"},
+      {{"--skill", "expert"}, "--skill"},
+      {{"--colour", "red"}, "--colour"},
       {{"--gear", "some"}, "--gear"},
   };
   for (const BadOption& c : cases) {

@@ -73,8 +73,8 @@ TEST_F(SimulationBotTest, HoldsTheEquippedGunOfTheMostFirepowerThatCanFire) {
   for (const GunChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
     BuildWith(c.guns);
-    SimulationBot bot(World());
-    for (int frame = 0; frame < 2 * SimulationBot::kFramesBetweenLooks; ++frame) {
+    SimulationBot bot(World(), kPerfect, 1);
+    for (int frame = 0; frame < 2 * kPerfect.framesBetweenLooks; ++frame) {
       bot.Play();
       harness->StepFrames(1);
     }
@@ -86,9 +86,9 @@ TEST_F(SimulationBotTest, LeavesAGunThatRunsDryForTheNextStrongest) {
   BuildWith({{WEAPON::shotgun, 0.6f, 0, ITEM_LEVEL::level_1, true},
              {WEAPON::fn_p90, 0.5f},
              {WEAPON::m134, 0.05f}});
-  SimulationBot bot(World());
+  SimulationBot bot(World(), kPerfect, 1);
   const auto playALook = [&] {
-    for (int frame = 0; frame < SimulationBot::kFramesBetweenLooks; ++frame) {
+    for (int frame = 0; frame < kPerfect.framesBetweenLooks; ++frame) {
       bot.Play();
       harness->StepFrames(1);
     }
