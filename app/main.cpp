@@ -67,7 +67,7 @@ const std::vector<Subcommand>& Subcommands() {
                                  std::cerr);
        }},
       {{"simulate [--level N] [--difficulty D] [--seed S] [--data-dir DIR] [--max-seconds T] "
-        "[--gear start|full]",
+        "[--gear start|full] [--skill casual|good|perfect] [--speed 1|2]",
         "play one battle headless with a bot and print its outcome as one JSON line"},
        kSimulate,
        [](const engine::CommandLine&, std::span<const std::string> words) {

@@ -1,6 +1,8 @@
-// The battle screen's HUD, laid out for a phone held sideways: the status bars run along the top
-// strip; the buttons sit at the left edge, over the soldier's side of the field where a touch
-// never aims, high enough that a resting thumb in the bottom corners covers nothing important.
+// The battle screen's HUD, laid out for a phone held sideways: the status bars, the fast-forward
+// and the pause run along the top strip; the reload, the panel switch and the 2 × 2 slots of
+// guns or supports sit in the bottom-left corner behind the wall, under the soldier's feet at
+// the bottom of his walking band, so that nothing covers him wherever he stands. The picture is
+// always 16:9 (letterboxed), so the layout holds at every aspect ratio.
 
 #include "battle/gameplay_layout.h"
 
@@ -49,22 +51,28 @@ constexpr float kBossFontSize = 30.0f;
 constexpr Vector3 kTestModePosition{0.0f, 420.0f, 0.0f};
 constexpr float kTestModeFontSize = 26.0f;
 
+constexpr Vector3 kFrozenPosition{0.0f, 300.0f, 0.0f};
+constexpr float kFrozenFontSize = 46.0f;
+
 constexpr Vector3 kLastWavePosition{0.0f, 180.0f, 0.0f};
 constexpr Vector2 kLastWaveSize{900.0f, 170.0f};
 constexpr float kLastWaveFontSize = 76.0f;
 
-// Left edge, top to bottom: the magazine, the gun (or support) panel, then reload and the panel
-// switch side by side.
-constexpr Vector3 kShellPosition{-820.0f, 355.0f, 0.0f};
-constexpr Vector2 kShellSize{220.0f, 110.0f};
-constexpr Vector3 kPanelPosition{-850.0f, 60.0f, 0.0f};
-constexpr Vector2 kPanelSize{180.0f, 420.0f};
-constexpr Vector3 kResetGunPosition{-870.0f, -250.0f, 0.0f};
-constexpr Vector3 kCallSupportPosition{-720.0f, -250.0f, 0.0f};
-constexpr float kSwitchFontSize = 34.0f;
+// The held gun's picture under the top strip, clear of the soldier's column.
+constexpr Vector3 kShellPosition{-540.0f, 372.0f, 0.0f};
+constexpr Vector2 kShellSize{150.0f, 75.0f};
+// Bottom-left corner: reload and the panel switch above the 2 × 2 slot grid.
+constexpr Vector3 kPanelPosition{-830.0f, -410.0f, 0.0f};
+constexpr Vector2 kPanelSize{252.0f, 252.0f};
+constexpr Vector3 kResetGunPosition{-893.0f, -222.0f, 0.0f};
+constexpr Vector3 kCallSupportPosition{-767.0f, -222.0f, 0.0f};
+constexpr Vector2 kCornerButtonSize{120.0f, 120.0f};
+constexpr Vector2 kReloadRingSize{140.0f, 140.0f};
+constexpr float kRoundsFontSize = 40.0f;
 
 const engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
 const engine::Color kGold{1.0f, 0.86f, 0.35f, 1.0f};
+const engine::Color kIce{0.62f, 0.88f, 1.0f, 1.0f};
 const engine::Color kShellDark{0.15f, 0.15f, 0.2f, 0.75f};
 const engine::Color kPanelTint{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -94,10 +102,13 @@ engine::Text& AddText(engine::World& world, engine::SceneObject& parent, const c
 }
 
 engine::Button& AddRoundButton(engine::World& world, engine::SceneObject& parent, const char* name,
-                               const char* sprite, Vector3 position) {
-  auto& image = AddImage(world, parent, name, sprite, position, kRoundButtonSize);
+                               const char* sprite, Vector3 position,
+                               Vector2 size = kRoundButtonSize) {
+  auto& image = AddImage(world, parent, name, sprite, position, size);
   image.raycastTarget = true;
-  return image.Object().AddComponent<engine::Button>();
+  auto& button = image.Object().AddComponent<engine::Button>();
+  button.targetGraphic = &image;
+  return button;
 }
 
 engine::Image& AddFill(engine::World& world, engine::SceneObject& parent, const char* sprite,
@@ -151,8 +162,6 @@ void BuildTopStrip(engine::World& world, engine::SceneObject& canvas, MainCode_G
       &AddRoundButton(world, canvas, "buPause", "sprites/ui/button_round_pause", kPausePosition);
   gameplay.buFastForward = &AddRoundButton(
       world, canvas, "buFastForward", "sprites/ui/button_round_fast_forward", kFastForwardPosition);
-  gameplay.buFastForward->targetGraphic =
-      gameplay.buFastForward->Object().GetComponent<engine::Image>();
 }
 
 void BuildBossBar(engine::World& world, engine::SceneObject& canvas, MainCode_Gameplay& gameplay) {
@@ -180,12 +189,23 @@ void BuildLeftColumn(engine::World& world, engine::SceneObject& canvas,
   gameplay.PANEL_SUPPORT = &AddPanel(world, canvas, "PANEL_SUPPORT");
   gameplay.PANEL_SUPPORT->SetActive(false);
 
-  gameplay.buResetGun = &AddRoundButton(world, canvas, "buResetGun",
-                                        "sprites/ui/button_round_reload", kResetGunPosition);
-  gameplay.buCallSupport = &AddRoundButton(
-      world, canvas, "buCallSupport", "sprites/ui/button_round_call_support", kCallSupportPosition);
-  AddText(world, gameplay.buCallSupport->Object(), "Label", "1/2", {0.0f, -78.0f, 0.0f},
-          {140.0f, 44.0f}, kSwitchFontSize);
+  gameplay.buResetGun =
+      &AddRoundButton(world, canvas, "buResetGun", "sprites/ui/button_round_reload",
+                      kResetGunPosition, kCornerButtonSize);
+  engine::SceneObject& reload = gameplay.buResetGun->Object();
+  engine::Image& ring =
+      AddImage(world, reload, "imaReloadRing", "sprites/ui/hud_reload_ring", {}, kReloadRingSize);
+  ring.fillMethod = engine::FillMethod::Radial;
+  ring.Object().SetActive(false);
+  gameplay.m_WeaponShell.imaReloadRing = &ring;
+  gameplay.m_WeaponShell.txtRounds = &AddText(world, reload, "txtRounds", "", {0.0f, -30.0f, 0.0f},
+                                              {110.0f, 50.0f}, kRoundsFontSize);
+  gameplay.m_WeaponShell.txtRounds->color = kGold;
+
+  // Its face shows the panel a tap brings: the supports' grenade, or the guns.
+  gameplay.buCallSupport =
+      &AddRoundButton(world, canvas, "buCallSupport", MainCode_Gameplay::kShowSupportsFace,
+                      kCallSupportPosition, kCornerButtonSize);
 }
 
 void BuildBanners(engine::World& world, engine::SceneObject& canvas, MainCode_Gameplay& gameplay) {
@@ -202,6 +222,12 @@ void BuildBanners(engine::World& world, engine::SceneObject& canvas, MainCode_Ga
 
   gameplay.txtTestMode = &AddText(world, canvas, "txtTestMode", "TEST MODE", kTestModePosition,
                                   {400.0f, 40.0f}, kTestModeFontSize);
+
+  engine::Text& frozen = AddText(world, canvas, "objFrozen", "FROZEN - SPACE GOES ON",
+                                 kFrozenPosition, {900.0f, 60.0f}, kFrozenFontSize);
+  frozen.color = kIce;
+  frozen.Object().SetActive(false);
+  gameplay.objFrozen = &frozen.Object();
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ void MainCode_Gameplay::Update() {
     fTimeScale = world.time.Scale();
     world.time.SetScale(0.0f);
   }
+  if (objFrozen) objFrozen->SetActive(world.time.Scale() == 0.0f);
 }
 
 void MainCode_Gameplay::OnEnable() {
@@ -164,10 +165,8 @@ void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
     const bool showSupport = !(PANEL_SUPPORT && PANEL_SUPPORT->ActiveSelf());
     if (PANEL_SUPPORT) PANEL_SUPPORT->SetActive(showSupport);
     if (PANEL_WEAPON) PANEL_WEAPON->SetActive(!showSupport);
-    engine::Transform& self = buCallSupport->Object().GetTransform();
-    if (self.ChildCount() > 0)
-      if (auto* label = self.GetChild(0).Object().GetComponent<engine::Text>())
-        label->text = showSupport ? "2/2" : "1/2";
+    if (auto* face = dynamic_cast<engine::Image*>(buCallSupport->targetGraphic))
+      face->sprite = engine::Sprite(showSupport ? kShowGunsFace : kShowSupportsFace);
   }
 }
 

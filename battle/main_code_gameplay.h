@@ -31,13 +31,17 @@ class MainCode_Gameplay : public engine::Behaviour, public BattleState {
   // are in BattleState.
   engine::Button* buPause = nullptr;
   engine::Button* buResetGun = nullptr;
-  engine::Button* buCallSupport = nullptr;  // its first child's text shows "1/2" or "2/2"
+  // Its face shows the panel a tap brings.
+  static constexpr const char* kShowSupportsFace = "sprites/ui/button_round_call_support";
+  static constexpr const char* kShowGunsFace = "sprites/ui/button_round_call_guns";
+  engine::Button* buCallSupport = nullptr;
   engine::Button* buFastForward = nullptr;  // bright while on, dimmed while off
   engine::SceneObject* PANEL_SUPPORT = nullptr;
   engine::SceneObject* PANEL_WEAPON = nullptr;
   engine::Text* txtWave = nullptr;
   engine::Text* txtTestMode = nullptr;
   engine::SceneObject* objLastWave = nullptr;
+  engine::SceneObject* objFrozen = nullptr;  // shown while the Space freeze holds time
   float fTimeScale = 1.0f;
 
   // The level clone made at start (null when neither level template exists).

@@ -32,9 +32,9 @@ constexpr HouseCard kCards[] = {
      "Six spinning barrels and a belt that\nseldom ends. Unlock it in the armory\nand hold "
      "the line.",
      "sprites/icons/icon_m134"},
-    {"TIP: KEEP YOUR FINGER DOWN",
-     "Your gun fires for as long as you\ntouch the field. Keep an eye on the\nmagazine bar and "
-     "pick your moments.",
+    {"TIP: Tap fast to fire faster",
+     "Every tap fires at once; a finger\nkept down fires at half the pace.\nThe number on the "
+     "reload button\nis what the magazine has left.",
      "sprites/icons/icon_ammo_box"},
     {"NEW IN THE ARMORY: FLAMETHROWER",
      "Set a whole row alight and let it\nburn. Zombies on fire keep losing\nhealth as they "

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/arms/soldier.h"
+#include "battle/state/hud_slots.h"
 #include "core/definitions.h"
 #include "core/the_data_manager.h"
 #include "core/the_event_manager.h"
@@ -13,14 +14,11 @@
 
 namespace {
 
-constexpr int kGunSlots = 4;
-constexpr engine::Vector2 kSlotSize{100.0f, 100.0f};
-constexpr float kSlotSpacing = 104.0f;  // the four slots fill the panel top to bottom
-constexpr engine::Vector2 kIconSize{92.0f, 50.0f};
-constexpr engine::Vector3 kIconPosition{0.0f, 8.0f, 0.0f};
-constexpr engine::Vector3 kAmmoPosition{0.0f, -34.0f, 0.0f};
-constexpr engine::Vector2 kAmmoSize{100.0f, 30.0f};
-constexpr float kAmmoFontSize = 26.0f;
+constexpr engine::Vector2 kIconSize{108.0f, 58.0f};
+constexpr engine::Vector3 kIconPosition{0.0f, 10.0f, 0.0f};
+constexpr engine::Vector3 kAmmoPosition{0.0f, -40.0f, 0.0f};
+constexpr engine::Vector2 kAmmoSize{116.0f, 34.0f};
+constexpr float kAmmoFontSize = 28.0f;
 const engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
 
 bool SameGun(const GunData* a, const GunData* b) {
@@ -94,12 +92,12 @@ void ButtonChooseWeapon::Listen(bool listen) {
 }
 
 void BuildWeaponButtons(engine::World& world, engine::SceneObject& panel) {
-  const float top = kSlotSpacing * (kGunSlots - 1) * 0.5f;
-  for (int slot = 0; slot < kGunSlots; ++slot) {
+  for (int slot = 0; slot < hud_slots::kSlots; ++slot) {
     engine::SceneObject& object =
         world.CreateObject("ButtonChooseWeapon_" + std::to_string(slot), &panel);
-    object.GetTransform().localPosition = {0.0f, top - kSlotSpacing * float(slot), 0.0f};
-    auto& frame = object.AddComponent<engine::Image>("sprites/ui/hud_gun_slot", kSlotSize);
+    object.GetTransform().localPosition = hud_slots::SlotPosition(slot);
+    auto& frame =
+        object.AddComponent<engine::Image>("sprites/ui/hud_gun_slot", hud_slots::kSlotSize);
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &frame;
 

@@ -111,6 +111,8 @@ void HandOfWeapon::RunMagazineReload(float dt) {
   if (m_tranform) m_tranform->SetRotation(0.0f);  // the gun points level while reloading
   if (m_animator) m_animator->SetBool("isShooting", false);
   _fTimeWaitToReloadMagazine -= dt;
+  if (BattleState* battle = BattleState::Current())
+    battle->m_WeaponShell.ShowReload(1.0f - _fTimeWaitToReloadMagazine / kMagazineReloadTime);
   if (_fTimeWaitToReloadMagazine > 0.0f) return;
   PlaySound(Sound::ui_cannot);
   ReloadMagazine();
@@ -174,8 +176,10 @@ float HandOfWeapon::GetFactorBullet() const {
 }
 
 void HandOfWeapon::ShowMagazineBar() const {
-  if (BattleState* battle = BattleState::Current())
+  if (BattleState* battle = BattleState::Current()) {
     battle->m_WeaponShell.ShowBar(GetFactorBullet());
+    battle->m_WeaponShell.ShowRounds(iAmmoInMagazine);
+  }
 }
 
 engine::Vector2 HandOfWeapon::GetPos() const {

@@ -6,6 +6,7 @@
 #include "battle/arms/soldier.h"
 #include "battle/fx/the_object_pooling_manager.h"
 #include "battle/state/battle_state.h"
+#include "battle/state/hud_slots.h"
 #include "core/definitions.h"
 #include "core/the_data_manager.h"
 #include "core/the_weapon_manager.h"
@@ -148,6 +149,7 @@ void TheSupportManager::Update() {
 
 void TheSupportManager::LateUpdate() {
   pressedThisFrame_ = false;
+  ShowChoosing();
 }
 
 Vector2 TheSupportManager::StartPointOfItem(SUPPORT support, Vector2 target) {
@@ -204,17 +206,22 @@ void TheSupportManager::ThrowItem(SUPPORT support) {
 
 namespace {
 
-// The four buttons fill the support panel top to bottom, like the gun slots beside them.
+// The four buttons take the slots the gun buttons have in the other panel.
 constexpr SUPPORT kButtonOrder[] = {SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison,
                                     SUPPORT::big_bomb};
-constexpr Vector2 kSlotSize{100.0f, 100.0f};
-constexpr float kSlotSpacing = 104.0f;
-constexpr Vector2 kIconSize{64.0f, 64.0f};
-constexpr Vector3 kIconPosition{0.0f, 10.0f, 0.0f};
-constexpr Vector3 kValuePosition{0.0f, -34.0f, 0.0f};
-constexpr Vector2 kValueSize{100.0f, 30.0f};
-constexpr float kValueFontSize = 26.0f;
+constexpr Vector2 kIconSize{76.0f, 76.0f};
+constexpr Vector3 kIconPosition{0.0f, 12.0f, 0.0f};
+constexpr Vector3 kValuePosition{0.0f, -40.0f, 0.0f};
+constexpr Vector2 kValueSize{116.0f, 34.0f};
+constexpr float kValueFontSize = 28.0f;
 const engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
+
+constexpr const char* kSlotSprite = "sprites/ui/hud_support_slot";
+constexpr const char* kChosenSlotSprite = "sprites/ui/hud_support_slot_selected";
+constexpr Vector3 kHintPosition{0.0f, 300.0f, 0.0f};
+constexpr Vector2 kHintSize{900.0f, 70.0f};
+constexpr float kHintFontSize = 50.0f;
+const engine::Color kHintColor{1.0f, 0.86f, 0.35f, 1.0f};
 
 constexpr const char* kMarkerSprite = "sprites/battle/supports/target_marker";
 // Over the zombies and the thrown items, under the impacts.
@@ -243,11 +250,11 @@ std::string IconOf(SUPPORT support) {
 
 TheSupportManager::SupportUI::Unit BuildButton(engine::World& world, engine::SceneObject& panel,
                                                TheSupportManager& manager, SUPPORT support,
-                                               float y) {
+                                               int slot) {
   engine::SceneObject& object =
       world.CreateObject("buSupport_" + std::string(ToString(support)), &panel);
-  object.GetTransform().localPosition = {0.0f, y, 0.0f};
-  auto& frame = object.AddComponent<engine::Image>("sprites/ui/hud_support_slot", kSlotSize);
+  object.GetTransform().localPosition = hud_slots::SlotPosition(slot);
+  auto& frame = object.AddComponent<engine::Image>(kSlotSprite, hud_slots::kSlotSize);
   auto& button = object.AddComponent<engine::Button>();
   button.targetGraphic = &frame;
   button.AddListener([&manager, click = ClickOf(support)] {
@@ -272,7 +279,32 @@ TheSupportManager::SupportUI::Unit BuildButton(engine::World& world, engine::Sce
   return unit;
 }
 
+// Shown while a chosen support waits for its target.
+engine::Text& AddHint(engine::World& world, engine::SceneObject& canvas) {
+  engine::SceneObject& object = world.CreateObject("txtSupportHint", &canvas);
+  object.GetTransform().localPosition = kHintPosition;
+  auto& hint = object.AddComponent<engine::Text>("Tap the field to throw", kHintFontSize);
+  hint.size = kHintSize;
+  hint.bold = true;
+  hint.color = kHintColor;
+  hint.outlineWidth = 4.0f;
+  hint.outlineColor = kOutline;
+  object.SetActive(false);
+  return hint;
+}
+
 }  // namespace
+
+void TheSupportManager::ShowChoosing() {
+  const bool choosing = ChoosingTarget();
+  if (txtHint) txtHint->Object().SetActive(choosing);
+  for (SupportUI::Unit& unit : SUPPORT_UI.LIST_UI_SUPPORT) {
+    auto* frame = unit.buUse ? dynamic_cast<engine::Image*>(unit.buUse->targetGraphic) : nullptr;
+    if (!frame) continue;
+    const bool chosen = choosing && unit.eSupport == eCurrentSupport;
+    frame->sprite = engine::Sprite(chosen ? kChosenSlotSprite : kSlotSprite);
+  }
+}
 
 engine::SceneObject& CreateSupportManagerObject(engine::World& world, engine::SceneObject& panel) {
   engine::World::BuildScope scope(world);
@@ -283,11 +315,11 @@ engine::SceneObject& CreateSupportManagerObject(engine::World& world, engine::Sc
   marker.AddComponent<engine::SpriteRenderer>(engine::Sprite(kMarkerSprite), kMarkerOrder);
   manager.m_tranOfPointOfSupport = &marker.GetTransform();
 
-  const float top = kSlotSpacing * (std::size(kButtonOrder) - 1) * 0.5f;
-  float y = top;
-  for (SUPPORT support : kButtonOrder) {
-    manager.SUPPORT_UI.LIST_UI_SUPPORT.push_back(BuildButton(world, panel, manager, support, y));
-    y -= kSlotSpacing;
-  }
+  int slot = 0;
+  for (SUPPORT support : kButtonOrder)
+    manager.SUPPORT_UI.LIST_UI_SUPPORT.push_back(
+        BuildButton(world, panel, manager, support, slot++));
+  if (engine::Transform* canvas = panel.GetTransform().Parent())
+    manager.txtHint = &AddHint(world, canvas->Object());
   return object;
 }

@@ -72,6 +72,7 @@ class TheSupportManager : public engine::Behaviour {
   bool bSupporting = false;  // a throw routine is running: the guns hold fire
   engine::Vector2 vInputOfPlayer;
   engine::Vector2 vStartPosOfItem = kFirstStartPosOfItem;
+  engine::Text* txtHint = nullptr;  // "Tap the field to throw", while a target is chosen
 
   void Awake() override;
   void Start() override;
@@ -96,6 +97,8 @@ class TheSupportManager : public engine::Behaviour {
   // A unit's press: the support to throw; the release seen in this frame is the button's own.
   void OnSupportPressed(SUPPORT support);
   void ParkMarker();
+  // The hint and the chosen button's highlight, for as long as a target is being chosen.
+  void ShowChoosing();
   engine::Routine IeStartSupport(SUPPORT support);
   // The item from its pool, placed at the start point and sent toward the target.
   void ThrowItem(SUPPORT support);

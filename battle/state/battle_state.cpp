@@ -1,6 +1,7 @@
 #include "battle/state/battle_state.h"
 
 #include <algorithm>
+#include <string>
 
 void WeaponShell::ChangeShell(const engine::Sprite& sprite) {
   // The indicator stays hidden until a gun gives it a picture.
@@ -13,6 +14,17 @@ void WeaponShell::ChangeShell(const engine::Sprite& sprite) {
 
 void WeaponShell::ShowBar(float factor) {
   if (imaBar) imaBar->fillAmount = std::clamp(factor, 0.0f, 1.0f);
+}
+
+void WeaponShell::ShowRounds(int rounds) {
+  if (txtRounds) txtRounds->text = std::to_string(std::max(rounds, 0));
+}
+
+void WeaponShell::ShowReload(float share) {
+  if (!imaReloadRing) return;
+  const bool reloading = share > 0.0f && share < 1.0f;
+  imaReloadRing->Object().SetActive(reloading);
+  imaReloadRing->fillAmount = std::clamp(share, 0.0f, 1.0f);
 }
 
 void BossHpBar::ShowBar(float factor) {

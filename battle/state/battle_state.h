@@ -10,15 +10,21 @@
 #include "core/vocabulary.h"
 #include "engine/widgets.h"
 
-// Magazine indicator of the gun in hand: a dark copy of the shell picture under a filled copy.
+// Magazine indicator of the gun in hand: a dark copy of the shell picture under a filled copy,
+// the rounds left in the magazine as a number, and a ring that fills while it reloads.
 class WeaponShell {
  public:
   engine::Image* imaShellBlack = nullptr;
   engine::Image* imaBar = nullptr;
+  engine::Text* txtRounds = nullptr;
+  engine::Image* imaReloadRing = nullptr;
 
   void ChangeShell(const engine::Sprite& sprite);
   // Fill of the bright copy, clamped to 0..1.
   void ShowBar(float factor);
+  void ShowRounds(int rounds);
+  // The share of the reload done; the ring shows only while it is under way (0 < share < 1).
+  void ShowReload(float share);
 };
 
 class BossHpBar {

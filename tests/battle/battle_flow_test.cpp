@@ -59,7 +59,7 @@ struct ZombieCounter {
 
 class BattleFlowTest : public ::testing::Test {
  protected:
-  static constexpr int kLevel = 1;  // three waves of zombie_1: 10, 20 and 30 zombies
+  static constexpr int kLevel = 1;  // two waves of plain zombie_1: 10 and 20 zombies
 
   void SetUp() override {
     ClearBattleEvents();
@@ -170,10 +170,10 @@ TEST_F(BattleFlowTest, ShootingEveryZombieWinsTheBattle) {
   ASSERT_TRUE(won) << "wave " << Level().iCurrentWave << ", " << counter.died << " of "
                    << Level().iTotalZombie << " zombies dead";
 
-  EXPECT_EQ(Level().iTotalZombie, 60);
-  EXPECT_EQ(Level().iCountZombie, 60);
-  EXPECT_EQ(counter.born, 60);
-  EXPECT_EQ(counter.died, 60);
+  EXPECT_EQ(Level().iTotalZombie, 30);
+  EXPECT_EQ(Level().iCountZombie, 30);
+  EXPECT_EQ(counter.born, 30);
+  EXPECT_EQ(counter.died, 30);
   EXPECT_EQ(Level().iCurrentWave, Level().LEVEL_DATA.iTotalWave);
   EXPECT_FLOAT_EQ(Gameplay().m_ZombieWaveBar.m_Sldier->Value(), 1.0f);
   EXPECT_EQ(counter.wins, 1);
@@ -322,6 +322,28 @@ TEST_F(BattleToMapTest, ThePausePopupsMapButtonLeavesTheBattleForTheMap) {
   Tap(*PopupOf<Pause>(POP_UP::pause).buLevelSelection);
   ASSERT_TRUE(harness->StepUntil([&] { return OnTheMap(); }, 3.0f));
   EXPECT_EQ(MainCode_Gameplay::Instance, nullptr);
+}
+
+// A chosen support asks for its target and keeps its button lit until it is thrown.
+TEST_F(BattleToMapTest, AChosenSupportAsksForItsTargetUntilItIsThrown) {
+  TheSupportManager& supports = *TheSupportManager::Instance;
+  TheSupportManager::SupportUI::Unit& grenades =
+      *supports.SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
+  grenades.DATA->DATA().iCurrentValue = 3;
+  auto lit = [&] {
+    return static_cast<engine::Image*>(grenades.buUse->targetGraphic)->sprite.path ==
+           "sprites/ui/hud_support_slot_selected";
+  };
+  Tap(*Gameplay().buCallSupport);
+  EXPECT_FALSE(supports.txtHint->Object().ActiveInHierarchy());
+  Tap(*grenades.buUse);
+  EXPECT_TRUE(supports.txtHint->Object().ActiveInHierarchy());
+  EXPECT_EQ(supports.txtHint->text, "Tap the field to throw");
+  EXPECT_TRUE(lit());
+  harness->TapAtWorld({3.0f, -1.0f});
+  harness->StepFrames(2);
+  EXPECT_FALSE(supports.txtHint->Object().ActiveInHierarchy());
+  EXPECT_FALSE(lit());
 }
 
 TEST_F(BattleToMapTest, SupportsSpentInALeftBattleStaySpentInTheSaveFile) {

@@ -194,28 +194,28 @@ TEST_F(GameplayStateTest, TheSpaceKeyFreezesAndThawsTimeWithoutTouchingTheState)
   EXPECT_EQ(TimeScale(), 0.0f);
   EXPECT_EQ(gameplay->fTimeScale, 0.5f);
   EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::playing);
+  EXPECT_TRUE(gameplay->objFrozen->ActiveSelf()) << "the freeze shows that it is on";
   pressSpace();
   EXPECT_EQ(TimeScale(), 0.5f);
+  EXPECT_FALSE(gameplay->objFrozen->ActiveSelf());
 }
 
-TEST_F(GameplayStateTest, TheSupportButtonSwitchesPanelsAndItsLabel) {
+// The switch's face shows the panel a tap brings, not a count.
+TEST_F(GameplayStateTest, TheSupportButtonSwitchesPanelsAndItsFace) {
   auto label = [&] {
-    return gameplay->buCallSupport->GetTransform()
-        .GetChild(0)
-        .Object()
-        .GetComponent<engine::Text>()
-        ->text;
+    return static_cast<engine::Image*>(gameplay->buCallSupport->targetGraphic)->sprite.path;
   };
+  EXPECT_EQ(label(), MainCode_Gameplay::kShowSupportsFace);
   NewSounds();
   harness->TapButton(*gameplay->buCallSupport);
   EXPECT_TRUE(gameplay->PANEL_SUPPORT->ActiveSelf());
   EXPECT_FALSE(gameplay->PANEL_WEAPON->ActiveSelf());
-  EXPECT_EQ(label(), "2/2");
+  EXPECT_EQ(label(), MainCode_Gameplay::kShowGunsFace);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"ui_click_next"});
   harness->TapButton(*gameplay->buCallSupport);
   EXPECT_FALSE(gameplay->PANEL_SUPPORT->ActiveSelf());
   EXPECT_TRUE(gameplay->PANEL_WEAPON->ActiveSelf());
-  EXPECT_EQ(label(), "1/2");
+  EXPECT_EQ(label(), MainCode_Gameplay::kShowSupportsFace);
 }
 
 TEST_F(GameplayStateTest, TheResetGunButtonAsksForAReloadSilently) {

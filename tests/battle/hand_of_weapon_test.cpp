@@ -70,14 +70,24 @@ TEST_F(HandOfWeaponTest, AFullMagazineReloadsForTwoSecondsWithoutSpendingOwnedBu
   ProbeGun& gun = Gun(0);
   EXPECT_EQ(gun.iAmmoInMagazine, 10);
   EXPECT_EQ(gun.inits, 1);
+  const WeaponShell& magazine = gameplay->m_WeaponShell;
+  Tap();
+  EXPECT_EQ(magazine.txtRounds->text, "9") << "the rounds left, as a number";
   while (gun.Shots() < 10)
     Tap();
   EXPECT_EQ(gun.iAmmoInMagazine, 0);
+  EXPECT_EQ(magazine.txtRounds->text, "0");
   EXPECT_EQ(Data(0).DATA().iCurrentAmmo, 15);
   EXPECT_TRUE(gun.bLOADING_MAGAZINE());
 
   NewSounds();
-  Hold(kField, 114);  // a touch held during the reload does nothing
+  Hold(kField, 60);  // a touch held during the reload does nothing
+  EXPECT_TRUE(magazine.imaReloadRing->Object().ActiveSelf()) << "the ring fills as it reloads";
+  const float halfway = magazine.imaReloadRing->fillAmount;
+  EXPECT_GT(halfway, 0.3f);
+  EXPECT_LT(halfway, 0.7f);
+  Hold(kField, 54);
+  EXPECT_GT(magazine.imaReloadRing->fillAmount, halfway);
   EXPECT_EQ(gun.Shots(), 10);
   EXPECT_TRUE(gun.bLOADING_MAGAZINE());
   harness->ReleaseAtWorld(kField);
@@ -89,6 +99,8 @@ TEST_F(HandOfWeaponTest, AFullMagazineReloadsForTwoSecondsWithoutSpendingOwnedBu
   EXPECT_GE(CountSounds(sounds, "sfx_reload"), 6);  // every 0.3 s of the reload
   EXPECT_EQ(CountSounds(sounds, "ui_cannot"), 1);   // the reload's end
   EXPECT_FLOAT_EQ(gameplay->m_WeaponShell.imaBar->fillAmount, 1.0f);
+  EXPECT_EQ(magazine.txtRounds->text, "10");
+  EXPECT_FALSE(magazine.imaReloadRing->Object().ActiveSelf());
 }
 
 TEST_F(HandOfWeaponTest, AReloadLoadsNoMoreThanTheOwnedBulletsAndNothingFromNone) {

@@ -78,7 +78,8 @@ TEST_F(LevelFilesTest, TheGameGrowsFromThreeToTwelveWavesWithABossEveryFifthLeve
         EXPECT_GT(n, kLevelCount / 3);
       }
   }
-  EXPECT_EQ(LoadLevelData(resources, TheLevel::DefinitionPath(1)).iTotalWave, 3);
+  EXPECT_EQ(LoadLevelData(resources, TheLevel::DefinitionPath(1)).iTotalWave, 2);
+  EXPECT_EQ(LoadLevelData(resources, TheLevel::DefinitionPath(2)).iTotalWave, 3);
   EXPECT_EQ(lastWaves, 12);
   ASSERT_EQ(bosses.size(), 9u);
   EXPECT_EQ(std::set<std::string>(bosses.begin(), bosses.end()).size(), 3u);
@@ -163,11 +164,15 @@ TEST_F(LevelTemplateTest, AZombieReachingTheDefenceLineStartsToStrike) {
   level->LoadWave();
   ASSERT_TRUE(harness->StepUntil([&] { return births.zombies.size() == 1; }, 3.0f));
   Zombie& walker = *births.zombies[0];
-  walker.fCURRENT_SPEED(8.0f);  // hurry it across the field
+  constexpr float kSpeed = 8.0f;
+  walker.fCURRENT_SPEED(kSpeed);  // hurry it across the field
   ASSERT_TRUE(
       harness->StepUntil([&] { return walker.eStatus == Zombie::ZOMBIE_STATUS::attack; }, 5.0f));
+  // It strikes once its body touches the line (the touch is seen in the next frame): its centre
+  // is at most half its width and two frames' steps past the line's right edge.
   const float x = walker.vCURRENT_POS().x;
-  EXPECT_LT(x, kDefenseLineCenter.x + kDefenseLineSize.x);
+  const float halfBody = walker.Object().GetComponent<engine::BoxCollider>()->size.x * 0.5f;
+  EXPECT_LT(x, kDefenseLineCenter.x + kDefenseLineSize.x * 0.5f + halfBody + 2.0f * kSpeed / 60.0f);
   EXPECT_GT(x, kDefenseLineCenter.x - kDefenseLineSize.x);
   // It stays where it struck.
   harness->StepSeconds(1.0f);

@@ -74,6 +74,21 @@ TEST(SimulateTest, EverySkillAndTheFastForwardPlayTheBattleToAnEnd) {
   EXPECT_EQ(results["perfect2"], results["perfect1"]);
 }
 
+// A newcomer wins the first levels: a casual player (a person's reactions, aim and pace of
+// tapping) with the starting gear wins each of levels 1 to 3 on easy in at least 4 of 5 seeds.
+TEST(SimulateTest, ACasualPlayerWithTheStartingGearWinsTheFirstThreeLevels) {
+  for (const char* level : {"1", "2", "3"}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    int wins = 0;
+    for (const char* seed : {"1", "2", "3", "4", "5"}) {
+      const SimulateRun run = Simulate({"--level", level, "--seed", seed, "--skill", "casual"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      wins += nlohmann::json::parse(run.out)["result"] == "victory" ? 1 : 0;
+    }
+    EXPECT_GE(wins, 4);
+  }
+}
+
 // A data folder of the test's own, emptied first.
 std::filesystem::path FreshDataDir(const std::string& name) {
   const std::filesystem::path dir = std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "simulate" / name;

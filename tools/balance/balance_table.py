@@ -2,9 +2,11 @@
 """Plays bot battles with the built game and prints a markdown table of the results.
 
     tools/balance/balance_table.py path/to/holdline [--seeds 3] [--levels 1,5,10,20,30,45]
+                                   [--skills casual,perfect]
 
-Each cell is one level on one difficulty with one gear: the battles won out of those played,
-then the mean share of the defence left after the wins and the mean game seconds.
+Each row is one level played by the bot at one skill; each cell one difficulty with one gear:
+the battles won out of those played, then the mean share of the defence left after the wins and
+the mean game seconds.
 """
 
 import argparse
@@ -16,9 +18,9 @@ DIFFICULTIES = ["easy", "normal", "nightmare"]
 GEARS = ["start", "full"]
 
 
-def simulate(holdline, level, difficulty, gear, seed):
+def simulate(holdline, level, skill, difficulty, gear, seed):
     words = [holdline, "simulate", "--level", str(level), "--difficulty", difficulty,
-             "--gear", gear, "--seed", str(seed)]
+             "--gear", gear, "--seed", str(seed), "--skill", skill]
     done = subprocess.run(words, capture_output=True, text=True, check=True)
     return json.loads(done.stdout)
 
@@ -33,13 +35,15 @@ def cell(runs):
     return text + f", {seconds:.0f} s"
 
 
-def table(holdline, levels, seeds):
-    header = "| Level | " + " | ".join(f"{d} ({g})" for g in GEARS for d in DIFFICULTIES) + " |"
-    lines = [header, "|" + "---|" * (1 + len(GEARS) * len(DIFFICULTIES))]
+def table(holdline, levels, skills, seeds):
+    header = ("| Level | Skill | " +
+              " | ".join(f"{d} ({g})" for g in GEARS for d in DIFFICULTIES) + " |")
+    lines = [header, "|" + "---|" * (2 + len(GEARS) * len(DIFFICULTIES))]
     for level in levels:
-        cells = [cell([simulate(holdline, level, d, g, s) for s in range(1, seeds + 1)])
-                 for g in GEARS for d in DIFFICULTIES]
-        lines.append(f"| {level} | " + " | ".join(cells) + " |")
+        for skill in skills:
+            cells = [cell([simulate(holdline, level, skill, d, g, s) for s in range(1, seeds + 1)])
+                     for g in GEARS for d in DIFFICULTIES]
+            lines.append(f"| {level} | {skill} | " + " | ".join(cells) + " |")
     return "\n".join(lines)
 
 
@@ -48,9 +52,10 @@ def main(argv):
     parser.add_argument("holdline", help="the built holdline executable")
     parser.add_argument("--seeds", type=int, default=3, help="battles per cell")
     parser.add_argument("--levels", default="1,5,10,20,30,45")
+    parser.add_argument("--skills", default="casual,perfect")
     options = parser.parse_args(argv)
     levels = [int(level) for level in options.levels.split(",")]
-    print(table(options.holdline, levels, options.seeds))
+    print(table(options.holdline, levels, options.skills.split(","), options.seeds))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@ Level_default.json from the rules below. Tune the tables and functions, then run
     tools/level_design/make_levels.py show             # one line per level, for reading
 
 The rules, from first level to last:
-- Waves grow steadily from 3 (level 1) to 12 (level 45).
+- The first level teaches one thing at a time: two waves of plain walkers (FIRST_LEVEL_WAVES);
+  items are first carried at level 2 (ITEMS_FROM), the second kind comes at level 4.
+- Waves grow steadily from 3 to 12 (level 45).
 - Kinds come a few at a time (KIND_INTRODUCTION): a level fields the newest few of the kinds
   met so far and one older kind that comes back in turn (more kinds in later levels), so every
   level's mix is fresh but never crowded.
@@ -33,7 +35,7 @@ LEVELS_PER_THEME = LEVEL_COUNT // len(THEMES)
 # The level at which each kind first comes.
 KIND_INTRODUCTION = [
     (1, "zombie_1"),
-    (3, "zombie_2"),
+    (4, "zombie_2"),
     (6, "dog"),
     (9, "zombie_3"),
     (12, "zombie_4"),
@@ -60,6 +62,8 @@ HAT_CHANCE = (0.10, 0.55)
 WEAPON_CHANCE = (0.05, 0.40)
 SHIELD_CHANCE = (0.10, 0.35)
 SHIELD_FROM = 4
+ITEMS_FROM = 2
+FIRST_LEVEL_WAVES = 2
 SPECIAL_PERCENT = (0.0, 12.0)  # 0 still makes one zombie in a hundred special
 
 
@@ -74,6 +78,8 @@ def between(span, level):
 
 
 def waves(level):
+    if level == 1:
+        return FIRST_LEVEL_WAVES
     return round(FIRST_WAVES + (LAST_WAVES - FIRST_WAVES) * progress(level))
 
 
@@ -111,7 +117,7 @@ def zombie_entry(kind, level, index):
              "eHat": "NO_HAT", "fPercent_HasHat": 0.0,
              "eWeapon": "NO_WEAPON", "fPercent_HasWeapon": 0.0,
              "eShield": "NO_SHIELD", "fPercent_HasShield": 0.0}
-    if kind in HUMANOIDS:
+    if kind in HUMANOIDS and level >= ITEMS_FROM:
         entry["eHat"] = pick(HATS, level, index)
         entry["fPercent_HasHat"] = between(HAT_CHANCE, level)
         entry["eWeapon"] = pick(WEAPONS, level, index)
