@@ -43,6 +43,8 @@ constexpr int kFireballDamage = 40;
 // Large enough that a puff still shows when it has faded out (it shrinks 0.01 a frame).
 constexpr float kSmokeScale = 1.6f;
 constexpr float kMuzzleFlashLife = 0.06f;
+// Drawn half as large again as its art, so that a shot reads on a phone's screen.
+constexpr float kMuzzleFlashScale = 1.5f;
 
 enum class Behaviour { normal, shotgun, fire, electric, bazoka };
 
@@ -147,6 +149,7 @@ SceneObject& BuildMuzzle(World& world, SceneObject& hand, const GunArt& art,
   SceneObject& beam = world.CreateObject("Beam", &hand);
   const Vector2 muzzle = SvgToWorld(art.muzzle - art.pivot);
   beam.GetTransform().localPosition = {muzzle.x, muzzle.y, -0.001f};
+  beam.GetTransform().localScale = engine::Vector2::One() * kMuzzleFlashScale;
   SceneObject& flash = world.CreateObject("Flash", &beam);
   const Vector2 shift = art.bigFlash ? kBigFlashShift : kFlashShift;
   flash.GetTransform().localPosition = shift;

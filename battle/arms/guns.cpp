@@ -1,5 +1,7 @@
 #include "battle/arms/guns.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "battle/arms/projectiles.h"
@@ -73,6 +75,25 @@ void Gun_Shotgun::Shot() {
                                              fRangeOfGBullet, iDamageOfGun, sprBullet,
                                              vScaleOfBullet);
   _bullet->SetActive(true);
+  ShowPelletSpread(muzzle);
+}
+
+// The hit is one pellet's, as the rules have it; the rest of the spread is drawn around it, in a
+// fixed fan so that the look draws no random numbers of the battle's.
+void Gun_Shotgun::ShowPelletSpread(Vector2 muzzle) {
+  const Vector2 shot = vTargetOfBullet - muzzle;
+  for (const float degrees : kPelletFan) {
+    engine::SceneObject* pellet = TheObjectPoolingManager::Take(POOLING_OBJECT::bullet_of_shotgun);
+    if (!pellet) return;
+    const float turn = degrees * engine::Deg2Rad;
+    const Vector2 aim{shot.x * std::cos(turn) - shot.y * std::sin(turn),
+                      shot.x * std::sin(turn) + shot.y * std::cos(turn)};
+    auto& look = *pellet->GetComponent<Bullet>();
+    look.SetBullet(WEAPON::shotgun, muzzle, muzzle + aim, fAngelZ + degrees, 0.0f, 0, sprBullet,
+                   vScaleOfBullet);
+    look.bLooksOnly = true;
+    pellet->SetActive(true);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

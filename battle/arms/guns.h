@@ -31,11 +31,17 @@ class Gun_Normal : public HandOfWeapon {
 
 class Gun_Shotgun : public HandOfWeapon {
  public:
+  // The spread drawn around the pellet that hits, in degrees off its line.
+  static constexpr float kPelletFan[] = {-7.0f, -3.5f, 3.5f, 7.0f};
+
   engine::SceneObject* _bullet = nullptr;
   engine::Vector2 vTargetOfBullet;
   float fAngelZ = 0.0f;
 
   void Shot() override;
+
+ private:
+  void ShowPelletSpread(engine::Vector2 muzzle);
 };
 
 class Gun_Fire : public HandOfWeapon {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/fx/effect_camera.h"
 #include "battle/fx/the_object_pooling_manager.h"
 #include "battle/state/battle_state.h"
 #include "core/the_event_manager.h"
@@ -46,6 +47,8 @@ void PlayExplosionSound() {
 // The landing of every zombie projectile that explodes on the walls.
 engine::SceneObject* ExplodeOnDefences(float damage, Vector2 point) {
   TheEventManager::ZombieEvent_OnZombieAttack(damage);
+  // A blast on the walls shakes the field, as a grenade's does but less.
+  if (EffectCamera::Instance) EffectCamera::Instance->ShakingCamera(EffectCamera::LEVEL::level_2);
   engine::SceneObject* explosion = ShowPooled(POOLING_OBJECT::main_exploison, point);
   PlayExplosionSound();
   return explosion;
@@ -132,6 +135,7 @@ void Bullet::SetBullet(TheEnumManager::WEAPON weapon, Vector2 start, Vector2 tar
 void Bullet::SetBullet(TheEnumManager::WEAPON weapon, Vector2 start, Vector2 target, float angle,
                        float range, int damage) {
   eWeapon = weapon;
+  bLooksOnly = false;
   vCurrentPos = start;
   GetTransform().SetPosition(start);
   GetTransform().SetRotation(angle);
@@ -141,6 +145,7 @@ void Bullet::SetBullet(TheEnumManager::WEAPON weapon, Vector2 start, Vector2 tar
 }
 
 void Bullet::BulletComplete() {
+  if (bLooksOnly) return;
   TheEventManager::PostEvent_OnBulletCompleted(eWeapon, vTargetPos, fRange, iDamage);
 }
 

@@ -62,6 +62,8 @@ class Bullet : public StraightBullet {
   engine::SpriteRenderer* m_SpriteRenderer = nullptr;  // authored; may be null (the flame's own)
   int iDamage = 0;
   float fRange = 0.0f;
+  // A pellet of the shotgun's spread that is only seen: it lands without a hit.
+  bool bLooksOnly = false;
 
   // Places the bullet at `start` turned by `angle` degrees, aimed at `target`. The long form also
   // gives it a picture and a scale. The caller activates it afterwards.

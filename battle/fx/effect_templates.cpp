@@ -45,6 +45,8 @@ constexpr EffectArt kBigBombFlash{"bigbomb_flash", {960.0f, 540.0f}, {1920.0f, 1
 // Lifetimes of the pooled effects, a little longer than their clips.
 constexpr float kImpactLife = 0.2f;
 constexpr float kBloodBurstLife = 0.35f;
+// A death bursts over the whole body, big enough to see on a phone.
+constexpr float kDeathBurstScale = 1.6f;
 constexpr float kSplashLife = 2.5f;
 constexpr float kExplosionSmallLife = 0.45f;
 constexpr float kExplosionLargeLife = 0.55f;
@@ -111,10 +113,12 @@ class ClipPlayer {
 
 // A frame-animated effect that hands itself back after `life` seconds.
 engine::Template::Factory Animated(const char* name, EffectArt art, const char* clip, int order,
-                                   std::optional<float> life, TYPE type = TYPE::Active) {
+                                   std::optional<float> life, TYPE type = TYPE::Active,
+                                   float scale = 1.0f) {
   auto player = std::make_shared<ClipPlayer>(std::string("animations/effects/") + clip);
   return [=](engine::World& world, engine::SceneObject* parent) -> engine::SceneObject& {
     engine::SceneObject& effect = world.CreateObject(name, parent);
+    effect.GetTransform().localScale = engine::Vector2::One() * scale;
     AddArt(world, effect, art, order);
     player->AddTo(world, effect);
     if (life) AddTimeLife(effect, *life, type);
@@ -265,7 +269,7 @@ engine::Template::Factory PooledFactory(POOLING_OBJECT kind) {
                       kExplosionLargeLife);
     case POOLING_OBJECT::zombie_blood_exploison:
       return Animated("ZombieBloodExploison", kBloodBurst, "blood_burst", kImpactEffectOrder,
-                      kBloodBurstLife);
+                      kBloodBurstLife, TYPE::Active, kDeathBurstScale);
     case POOLING_OBJECT::blood_of_zombie:
       return BloodSplash();
     // The zombie hands these back itself when it stops burning or thaws.

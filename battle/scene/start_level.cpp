@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/fx/effect_camera.h"
 #include "battle/fx/the_object_pooling_manager.h"
 #include "battle/scene/the_level.h"
 #include "core/the_event_manager.h"
@@ -73,6 +74,8 @@ void StartLevel::TheEventManager_OnSupportCompleted(TheEnumManager::SUPPORT supp
 
 void StartLevel::LoadWave() {
   if (TheLevel::Instance) TheLevel::Instance->LoadWave();
+  // The barrel goes up as a grenade does, and shakes the field as much.
+  if (EffectCamera::Instance) EffectCamera::Instance->ShakingCamera(EffectCamera::LEVEL::level_3);
   if (TheSoundManager::Instance)
     TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::sfx_explosion_grenade);
   if (TheObjectPoolingManager::Instance) {

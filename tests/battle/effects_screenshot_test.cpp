@@ -82,6 +82,35 @@ TEST_F(EffectsScreenshotTest, ABusyImpactFrame) {
             0.3f);
 }
 
+// Mean colour difference of two pictures over a box of pixels.
+float Difference(const engine::Picture& a, const engine::Picture& b, engine::Rect box) {
+  float sum = 0.0f;
+  int count = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x, ++count) {
+      const engine::Color p = a.At(x, y), q = b.At(x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+}
+
+// A grenade on the far right shakes the whole field: the walls on the left move in the picture
+// while the shake lasts and stand where they stood once it is over.
+TEST_F(EffectsScreenshotTest, AnExplosionVisiblyShakesTheField) {
+  const engine::Rect walls{20.0f, 150.0f, 120.0f, 300.0f};
+  const engine::Picture rest =
+      holdline_test::RenderAndKeep(World(), "effects", "shake_rest", 960, 540);
+  TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::grenade, {7.0f, -3.0f});
+  harness->StepFrames(1);
+  const engine::Picture shaking =
+      holdline_test::RenderAndKeep(World(), "effects", "shake_during", 960, 540);
+  EXPECT_GT(Difference(rest, shaking, walls), 0.05f);
+  harness->StepSeconds(0.5f);
+  const engine::Picture after =
+      holdline_test::RenderAndKeep(World(), "effects", "shake_after", 960, 540);
+  EXPECT_LT(Difference(rest, after, walls), 0.005f);
+}
+
 TEST_F(EffectsScreenshotTest, TheBigBombFlash) {
   TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::big_bomb, {0.0f, -1.0f});
   harness->StepFrames(24);  // the shake is over, the flash is half faded

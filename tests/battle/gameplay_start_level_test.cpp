@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/fx/effect_camera.h"
 #include "battle/scene/start_level.h"
 #include "gameplay_fixture.h"
 
@@ -73,6 +74,16 @@ TEST_F(StartLevelTest, TheHitShowsOnItsBarAndTheBulletRangePlaysNoPart) {
   EXPECT_EQ(start->iHp, 15);
   EXPECT_FLOAT_EQ(start->_tranOfHpBar->localScale.x, 0.75f);
   EXPECT_TRUE(Started());
+}
+
+// The barrel goes up like a grenade and shakes the field as much: (2 + 1) × 0.03 s of shake.
+TEST_F(StartLevelTest, TheBarrelsExplosionShakesTheField) {
+  CreateEffectCameraObject(World());
+  harness->StepFrames(1);
+  TheEventManager::PostEvent_OnBulletCompleted(WEAPON::colt_python, kTargetAt, 0.1f, 5);
+  ASSERT_TRUE(Started());
+  EXPECT_TRUE(EffectCamera::Instance->bAllowshaking);
+  EXPECT_FLOAT_EQ(EffectCamera::Instance->shakeDuration, 0.09f);
 }
 
 TEST_F(StartLevelTest, OnceStartedItStopsListening) {

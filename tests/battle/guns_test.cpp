@@ -96,7 +96,15 @@ TEST_F(GunsTest, ShotgunBehaviourSpendsNothingOfTheDefaultGunAndNoticesRunningDr
   for (int shot = 0; shot < 5; ++shot)
     ShootAt(starting, kField);
   EXPECT_EQ(Data(0).DATA().iCurrentAmmo, 5) << "the default gun's count is left alone";
-  EXPECT_EQ(ActiveOf(POOLING_OBJECT::bullet_of_shotgun).size(), 5u);
+  // Each shot is one pellet that hits, drawn with the rest of its spread around it.
+  int hitting = 0, looks = 0;
+  for (engine::SceneObject* pellet : ActiveOf(POOLING_OBJECT::bullet_of_shotgun))
+    ++(pellet->GetComponent<Bullet>()->bLooksOnly ? looks : hitting);
+  EXPECT_EQ(hitting, 5);
+  EXPECT_EQ(looks, 5 * static_cast<int>(std::size(Gun_Shotgun::kPelletFan)));
+  recorder->landings.clear();
+  harness->StepSeconds(1.0f);
+  EXPECT_EQ(recorder->landings.size(), 5u) << "the spread's looks land without a hit";
 
   soldier->WEAPON_MANAGER.ChooseWeapon(WEAPON::shotgun2barrel);
   harness->StepFrames(1);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "battle/fx/effect_camera.h"
 #include "engine/sprite_renderer.h"
 #include "guns_fixture.h"
 
@@ -201,6 +202,17 @@ TEST_F(ProjectilesTest, FlyerBulletHitsTheDefencesOnceThenParks) {
   EXPECT_FLOAT_EQ(DefencePoints(), before - 6.0f);
   EXPECT_FALSE(object.ActiveSelf());
   EXPECT_EQ(object.GetTransform().Position(), TheObjectPoolingManager::kParkingPlace);
+}
+
+TEST_F(ProjectilesTest, ABlastOnTheWallsShakesTheField) {
+  engine::SceneObject& object = Take(POOLING_OBJECT::bullet_bezier_of_zombie);
+  object.GetTransform().SetPosition({5.0f, -1.0f, 0.0f});
+  object.SetActive(true);
+  harness->StepSeconds(0.9f);
+  EXPECT_FALSE(EffectCamera::Instance->bAllowshaking);
+  harness->StepSeconds(0.07f);
+  ASSERT_FALSE(object.ActiveSelf()) << "it has landed";
+  EXPECT_TRUE(EffectCamera::Instance->bAllowshaking);
 }
 
 TEST_F(ProjectilesTest, LobbedProjectileComesDownOnTheDefenceLineAfter95Hundredths) {
