@@ -111,6 +111,35 @@ TEST_F(EffectsScreenshotTest, AnExplosionVisiblyShakesTheField) {
   EXPECT_LT(Difference(rest, after, walls), 0.005f);
 }
 
+// The height, in pixels, of the box of pixels that changed between two pictures.
+int ChangedHeight(const engine::Picture& a, const engine::Picture& b) {
+  int top = b.height, bottom = -1;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      const engine::Color p = a.At(x, y), q = b.At(x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 0.1f) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  return bottom < top ? 0 : bottom - top + 1;
+}
+
+// A death bursts over a zombie's whole body (two world units tall): seen on a phone, it is over a
+// tenth of the picture's height at its fullest.
+TEST_F(EffectsScreenshotTest, ADeathBurstIsBigEnoughToSee) {
+  const engine::Picture before =
+      holdline_test::RenderAndKeep(World(), "effects", "death_before", 960, 540);
+  Show(POOLING_OBJECT::zombie_blood_exploison, {2.0f, 0.0f});
+  int tallest = 0;
+  for (int frame = 0; frame < 18; frame += 3) {
+    harness->StepFrames(3);
+    const engine::Picture burst =
+        holdline_test::RenderAndKeep(World(), "effects", "death_burst", 960, 540);
+    tallest = std::max(tallest, ChangedHeight(before, burst));
+  }
+  EXPECT_GE(tallest, 540 / 10);
+}
+
 TEST_F(EffectsScreenshotTest, TheBigBombFlash) {
   TheEventManager::PostEvent_OnSupportCompleted(SUPPORT::big_bomb, {0.0f, -1.0f});
   harness->StepFrames(24);  // the shake is over, the flash is half faded
