@@ -60,7 +60,8 @@ int Show(const fs::path& path, std::ostream& out, std::ostream& err) {
   return kSaveCommandOk;
 }
 
-int Check(const fs::path& path, std::ostream& out, std::ostream& err) {
+// One file's verdict: the exit code, and on success a line naming the file it read.
+int CheckOne(const fs::path& path, std::ostream& out, std::ostream& err) {
   const PlainText text = ReadPlainText(path, err);
   if (!text.xml) return text.failure;
   std::string error;
@@ -69,9 +70,19 @@ int Check(const fs::path& path, std::ostream& out, std::ostream& err) {
     err << path.string() << " cannot be read: " << error << "\n";
     return kSaveCommandUnreadable;
   }
-  out << path.string() << ": readable; " << data->GetTotalPlayerLevel() << " levels won, "
-      << data->GetTotalStar() << " stars, " << data->iGem << " gems\n";
+  out << "read " << path.string() << ": readable; " << data->GetTotalPlayerLevel()
+      << " levels won, " << data->GetTotalStar() << " stars, " << data->iGem << " gems\n";
   return kSaveCommandOk;
+}
+
+// As the game does at start: the main file, or the backup when the main file cannot be read.
+int Check(const fs::path& path, std::ostream& out, std::ostream& err) {
+  const int main = CheckOne(path, out, err);
+  if (main == kSaveCommandOk) return main;
+  const fs::path backup = BackupPathFor(path);
+  std::error_code code;
+  if (!fs::exists(backup, code)) return main;
+  return CheckOne(backup, out, err) == kSaveCommandOk ? kSaveCommandOk : main;
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ fs::path SaveFilePath(const fs::path& dataDir) {
   return dataDir / kSaveFileName;
 }
 
+fs::path BackupPathFor(const fs::path& saveFile) {
+  fs::path backup = saveFile;
+  backup += ".bak";
+  return backup;
+}
+
 std::string EncodeSaveFile(const ThePlayerData& data, std::string_view keyText) {
   return TheEncryptionManager::EncryptData(PlayerDataToXml(data), keyText);
 }
@@ -51,5 +57,5 @@ bool WriteSaveFile(const fs::path& path, const ThePlayerData& data, std::string_
     error = "the record could not be encrypted";
     return false;
   }
-  return engine::WriteFileAtomically(path, content, error);
+  return engine::WriteFileAtomically(path, content, error, BackupPathFor(path));
 }

@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxSaveFileBytes = 4 * 1024 * 1024;
 
 // The file's full path in a data directory.
 std::filesystem::path SaveFilePath(const std::filesystem::path& dataDir);
+// The previous good save, kept beside it by every save: "PlayerData.xml.bak".
+std::filesystem::path BackupPathFor(const std::filesystem::path& saveFile);
 
 // All three layers, with a key text (only its first 16 bytes are used).
 std::string EncodeSaveFile(const ThePlayerData& data, std::string_view keyText);
@@ -38,6 +40,7 @@ struct LoadedSaveFile {
 
 LoadedSaveFile ReadSaveFile(const std::filesystem::path& path, std::string_view keyText);
 
-// Encrypts in memory and replaces the file in one step: a failed write leaves the old file.
+// Encrypts in memory and replaces the file in one step, keeping the file it replaces as the
+// backup: a failed write leaves both as they were.
 bool WriteSaveFile(const std::filesystem::path& path, const ThePlayerData& data,
                    std::string_view keyText, std::string& error);

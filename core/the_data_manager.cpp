@@ -49,49 +49,75 @@ void TheDataManager::Init() {
 }
 
 void TheDataManager::LoadDataPlayer() {
-  ForgetOldFileOnFirstStart();
   GetWorld().log.Debug("SERIALZER: PATH OF PLAYER DATA: " + PATH_OF_PLAYER_DATA_XML);
   if (PATH_OF_PLAYER_DATA_XML.empty()) return;
+  engine::RemoveLeftoverTemporaries(SavePath());
+  SetAsideOldFileOnFirstStart();
   LoadedSaveFile loaded = ReadSaveFile(SavePath(), key_);
-  switch (loaded.state) {
-    case SaveFileState::readable:
-      THE_DATA_PLAYER = std::move(loaded.data);
-      GetWorld().log.Debug("SERIALZER: GET PLAYER DATA DONE!");
-      return;
-    case SaveFileState::unreadable:
-      SetAsideUnreadableFile(loaded.error);
-      break;
-    case SaveFileState::missing:
-      break;
+  if (loaded.state == SaveFileState::readable) {
+    THE_DATA_PLAYER = std::move(loaded.data);
+    GetWorld().log.Debug("SERIALZER: GET PLAYER DATA DONE!");
+    return;
+  }
+  if (loaded.state == SaveFileState::unreadable &&
+      !SetAside(SavePath(), "unreadable",
+                std::string(kSaveFileName) + " cannot be read (" + loaded.error + ")"))
+    return;
+  if (!FallBackToTheBackup(loaded.state)) {
+    if (loaded.state == SaveFileState::unreadable)
+      GetWorld().log.Error(std::string("SERIALZER: ") + kSaveFileName +
+                           " could not be read and there is no good backup: a new game starts");
   }
   SaveDataPlayer();
 }
 
-// A fresh installation, or one whose preferences were cleared, never picks up an old file.
-void TheDataManager::ForgetOldFileOnFirstStart() {
+// A fresh installation, or one whose preferences were cleared, never picks up an old file; the
+// file is kept aside all the same. A preferences file that is there but cannot be read is not a
+// fresh installation: the save stays and the preferences are made anew.
+void TheDataManager::SetAsideOldFileOnFirstStart() {
   engine::Preferences& preferences = GetWorld().preferences;
   if (preferences.GetInt(kFirstTimeKey, 0) != 0) return;
   preferences.SetInt(kFirstTimeKey, 1);  // written at once
-  std::error_code ignored;
-  if (!PATH_OF_PLAYER_DATA_XML.empty()) fs::remove(SavePath(), ignored);
-}
-
-// The unreadable file is kept for whoever wants to look at it; if it cannot even be moved, this
-// run saves nothing rather than overwrite it.
-void TheDataManager::SetAsideUnreadableFile(const std::string& reason) {
-  std::string error;
-  const std::optional<fs::path> aside =
-      engine::MoveAside(SavePath(), "unreadable", std::chrono::system_clock::now(), error);
-  const std::string what =
-      std::string("SERIALZER: ") + kSaveFileName + " cannot be read (" + reason + ")";
-  if (!aside) {
-    GetWorld().log.Error(what + " nor moved aside (" + error +
-                         "); a new game starts and is not saved");
-    PATH_OF_PLAYER_DATA_XML.clear();
+  if (preferences.FileWasThere()) {
+    GetWorld().log.Warning(
+        "SERIALZER: the preferences could not be read; the save is kept and "
+        "the preferences are made anew");
     return;
   }
-  GetWorld().log.Error(what + "; it was moved aside as " + aside->filename().string() +
-                       " and a new game starts");
+  std::error_code code;
+  if (!fs::exists(SavePath(), code)) return;
+  SetAside(SavePath(), "first-start",
+           std::string(kSaveFileName) + " was left there before this installation's first start");
+}
+
+// The file is kept for whoever wants to look at it; if it cannot even be moved, this run saves
+// nothing rather than overwrite it.
+bool TheDataManager::SetAside(const fs::path& file, std::string_view label,
+                              const std::string& what) {
+  std::string error;
+  const std::optional<fs::path> aside =
+      engine::MoveAside(file, label, std::chrono::system_clock::now(), error);
+  if (!aside) {
+    GetWorld().log.Error("SERIALZER: " + what + " nor moved aside (" + error +
+                         "); a new game starts and is not saved");
+    PATH_OF_PLAYER_DATA_XML.clear();
+    return false;
+  }
+  GetWorld().log.Error("SERIALZER: " + what + "; it was moved aside as " +
+                       aside->filename().string());
+  return true;
+}
+
+// The main file is missing or was set aside: the previous good save takes its place.
+bool TheDataManager::FallBackToTheBackup(SaveFileState mainState) {
+  const fs::path backup = BackupPathFor(SavePath());
+  LoadedSaveFile loaded = ReadSaveFile(backup, key_);
+  if (loaded.state != SaveFileState::readable) return false;
+  THE_DATA_PLAYER = std::move(loaded.data);
+  GetWorld().log.Warning(std::string("SERIALZER: ") + kSaveFileName +
+                         (mainState == SaveFileState::missing ? " is missing" : " was unreadable") +
+                         "; the game goes on from " + backup.filename().string());
+  return true;
 }
 
 void TheDataManager::BindCatalogues() {

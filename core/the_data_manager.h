@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/definitions.h"
+#include "core/save_file.h"
 #include "core/the_player_data.h"
 #include "core/vocabulary.h"
 #include "engine/behaviour.h"
@@ -82,8 +84,9 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
  private:
   engine::InstanceClaim<TheDataManager> instanceClaim_{Instance, *this};
   void LoadDataPlayer();
-  void ForgetOldFileOnFirstStart();
-  void SetAsideUnreadableFile(const std::string& reason);
+  void SetAsideOldFileOnFirstStart();
+  bool SetAside(const std::filesystem::path& file, std::string_view label, const std::string& what);
+  bool FallBackToTheBackup(SaveFileState mainState);
   void BindCatalogues();
   void CreateTutorialSystem();
   std::filesystem::path SavePath() const { return PATH_OF_PLAYER_DATA_XML; }

@@ -1,9 +1,11 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -33,12 +35,25 @@ bool WriteAll(int fd, std::string_view content, std::string& error) {
   return true;
 }
 
-bool WriteAndFlush(const fs::path& path, std::string_view content, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = Reason("cannot create the temporary file", errno);
-    return false;
+// A new file of this process's own beside `target`: created exclusively (never a file or a link
+// planted there), readable by its owner only.
+int CreateTemporaryFor(const fs::path& target, fs::path& temporary, std::string& error) {
+  static std::uint64_t counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target;
+    temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) {
+      if (fd < 0) error = Reason("cannot create the temporary file", errno);
+      return fd;
+    }
   }
+  error = "cannot create the temporary file: every name is taken";
+  return -1;
+}
+
+bool WriteAndFlush(int fd, std::string_view content, std::string& error) {
   bool ok = WriteAll(fd, content, error);
   if (ok && ::fsync(fd) != 0) {
     error = Reason("cannot flush the temporary file", errno);
@@ -72,48 +87,80 @@ std::string LocalTimeStamp(std::chrono::system_clock::time_point now) {
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes,
                                          std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string();
+  // Non-blocking, so that a pipe or a device standing there is refused instead of waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = Reason("cannot open " + path.string(), errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = path.string() + " is not a regular file";
     return std::nullopt;
   }
   std::string content;
   char buffer[16 * 1024];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = Reason("cannot read " + path.string(), errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
     if (content.size() > maxBytes) {
       error = "the file is larger than " + std::to_string(maxBytes) + " bytes";
+      ::close(fd);
       return std::nullopt;
     }
   }
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return std::nullopt;
-  }
+  ::close(fd);
   return content;
 }
 
-fs::path TemporaryPathFor(const fs::path& target) {
-  fs::path temporary = target;
-  temporary += ".tmp";
-  return temporary;
+// The file standing at `target` is kept as `previous`: a second name for the same file, so that
+// there is no moment without `target`; where links are not possible it is renamed instead.
+void KeepPrevious(const fs::path& target, const fs::path& previous) {
+  std::error_code code;
+  if (!fs::is_regular_file(fs::symlink_status(target, code))) return;
+  fs::remove(previous, code);
+  if (::link(target.c_str(), previous.c_str()) != 0) fs::rename(target, previous, code);
 }
 
-bool WriteFileAtomically(const fs::path& target, std::string_view content, std::string& error) {
-  const fs::path temporary = TemporaryPathFor(target);
-  bool ok = WriteAndFlush(temporary, content, error);
+bool WriteFileAtomically(const fs::path& target, std::string_view content, std::string& error,
+                         const std::optional<fs::path>& keepPreviousAs) {
+  fs::path temporary;
+  const int fd = CreateTemporaryFor(target, temporary, error);
+  if (fd < 0) return false;
+  bool ok = WriteAndFlush(fd, content, error);
+  if (ok && keepPreviousAs) KeepPrevious(target, *keepPreviousAs);
   if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
     error = Reason("cannot replace " + target.string(), errno);
     ok = false;
   }
   if (!ok) {
-    // Only a file this write may have made is removed; whatever else stands there is not ours.
     std::error_code ignored;
-    if (fs::is_regular_file(temporary, ignored)) fs::remove(temporary, ignored);
+    fs::remove(temporary, ignored);  // ours: it was created exclusively
     return false;
   }
   FlushFolder(target.parent_path());
   return true;
+}
+
+int RemoveLeftoverTemporaries(const fs::path& target) {
+  std::error_code code;
+  const std::string prefix = target.filename().string() + kTemporaryMark;
+  int removed = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), code)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    // A link planted here is removed as a link; what it points at is not touched.
+    if (fs::remove(entry.path(), code)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::string_view label,

@@ -13,19 +13,24 @@
 
 namespace engine {
 
-// The whole content of `path`; nullopt with the reason when it cannot be read or is larger
-// than `maxBytes`.
+// The whole content of `path`; nullopt with the reason when it cannot be read, is larger than
+// `maxBytes` or is not a regular file (a pipe or a device is refused without waiting on it).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                                          std::string& error);
 
-// Writes `content` to a temporary file beside `target`, flushes it to the disk and renames it
-// over `target`, so the target holds either its old or its new content, never a part. On
-// failure the target is untouched, the temporary file removed and `error` says why.
+// Writes `content` to a temporary file of its own beside `target` ("<target>.tmp-<pid>-<n>",
+// created exclusively, never through a link, mode 0600), flushes it to the disk and renames it
+// over `target`, so the target holds either its old or its new content, never a part. With
+// `keepPreviousAs`, the file that stood at `target` stays there under that name. On failure the
+// target is untouched, the temporary file removed and `error` says why.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                         std::string& error);
+                         std::string& error,
+                         const std::optional<std::filesystem::path>& keepPreviousAs = {});
 
-// The temporary file WriteFileAtomically uses for `target`.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+// What marks the temporaries of `target`: "<target>.tmp-...".
+inline constexpr const char* kTemporaryMark = ".tmp-";
+// Removes the temporaries a killed run left beside `target`; the number removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& target);
 
 // Renames `file` to "<file>.<label>-YYYYMMDD-HHMMSS" (local time of `now`), adding "-2",
 // "-3" ... if that name is taken, so no earlier copy is overwritten. Returns the new path, or

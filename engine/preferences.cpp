@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// Far more than a few settings take.
+constexpr std::size_t kMaxBytes = 1024 * 1024;
+
 // One entry a line: a type letter ('s' or 'i'), a space, the key, a tab, the value; backslash,
 // tab and line break are escaped.
 std::string Escape(const std::string& text) {
@@ -49,8 +52,16 @@ Preferences::Preferences(std::filesystem::path file, Log* log) : file_(std::move
 
 void Preferences::Load() {
   values_.clear();
+  fileWasThere_ = false;
   if (file_.empty()) return;
-  std::ifstream in(file_, std::ios::binary);
+  std::error_code code;
+  fileWasThere_ =
+      std::filesystem::symlink_status(file_, code).type() != std::filesystem::file_type::not_found;
+  RemoveLeftoverTemporaries(file_);
+  std::string error;
+  std::istringstream in(ReadWholeFile(file_, kMaxBytes, error).value_or(std::string()));
+  if (fileWasThere_ && !error.empty() && log_)
+    log_->Warning("PREFERENCES: " + file_.string() + " cannot be read (" + error + ")");
   std::string line;
   while (std::getline(in, line)) {
     std::size_t tab = line.find('\t');

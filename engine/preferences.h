@@ -31,6 +31,8 @@ class Preferences {
   void DeleteAll();
 
   const std::filesystem::path& File() const { return file_; }
+  // Whether something stood at the file's path when it was last loaded, readable or not.
+  bool FileWasThere() const { return fileWasThere_; }
 
  private:
   using Value = std::variant<std::string, int>;
@@ -39,6 +41,7 @@ class Preferences {
   std::filesystem::path file_;
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
+  bool fileWasThere_ = false;
 };
 
 }  // namespace engine

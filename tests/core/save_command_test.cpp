@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-enum class FileKind { none, readable, notBase64, badXml };
+enum class FileKind { none, readable, notBase64, badXml, damagedWithBackup };
 
 struct CommandCase {
   const char* name;
@@ -49,6 +49,11 @@ class SaveCommandTest : public testing::TestWithParam<CommandCase> {
         break;
       case FileKind::notBase64:
         std::ofstream(path) << "<ThePlayerData/>";
+        break;
+      case FileKind::damagedWithBackup:
+        ASSERT_TRUE(WriteSaveFile(path, SampleRecord(), key, error)) << error;
+        ASSERT_TRUE(WriteSaveFile(path, SampleRecord(), key, error)) << error;
+        std::ofstream(path) << "damaged";
         break;
       case FileKind::badXml:
         std::ofstream(path) << TheEncryptionManager::EncryptData(
@@ -102,8 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"check"},
                     FileKind::readable,
                     0,
-                    "readable; 2 levels won, 5 stars, 321 gems",
+                    "PlayerData.xml: readable; 2 levels won, 5 stars, 321 gems",
                     ""},
+        // It says which file it read, as the game reads it at start.
+        CommandCase{"CheckOfADamagedFileWithAGoodBackup",
+                    {"check"},
+                    FileKind::damagedWithBackup,
+                    0,
+                    "PlayerData.xml.bak: readable; 2 levels won, 5 stars, 321 gems",
+                    "cannot be read"},
         CommandCase{"CheckWithoutAFile", {"check"}, FileKind::none, 3, "", "no save file"},
         CommandCase{
             "CheckOfAFileThatIsNotOurs", {"check"}, FileKind::notBase64, 1, "", "cannot be read"},

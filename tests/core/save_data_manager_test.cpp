@@ -84,7 +84,92 @@ TEST_F(DataManagerTest, AFirstStartIgnoresAnOldFileAndSavesANewGameWithTheCatalo
   }
   EXPECT_EQ(manager.THE_DATA_PLAYER.LIST_UPGRADE.size(), upgrades_->LIST_UPGRADE_IN_GAME.size());
   EXPECT_TRUE(harness_.Logged("SERIALZER: SAVE DONE!!!!"));
+  // The old file is never deleted: it is kept aside.
+  std::vector<std::string> aside;
+  for (const std::string& name : FileNamesIn(harness_.DataDir()))
+    if (name.starts_with("PlayerData.xml.first-start-")) aside.push_back(name);
+  ASSERT_THAT(aside, SizeIs(1));
+  EXPECT_EQ(ReadSaveFile(harness_.DataDir() / aside[0], kKey).data.iGem, 999);
 }
+
+// A preferences file that is there but cannot be read is not a first start: the save stays.
+struct BrokenPreferences {
+  const char* name;
+  void (*plant)(const fs::path& file);
+};
+
+class BrokenPreferencesTest : public DataManagerTest,
+                              public testing::WithParamInterface<BrokenPreferences> {};
+
+TEST_P(BrokenPreferencesTest, KeepTheSaveAndAreMadeAnew) {
+  ThePlayerData won;
+  won.LIST_STAR = std::vector<int>(22, 1);
+  won.iGem = 1234;
+  WriteSave(won);
+  const fs::path preferences = World().preferences.File();
+  fs::remove(preferences);
+  GetParam().plant(preferences);
+  World().preferences.Load();
+  TheDataManager& manager = StartManagers();
+  EXPECT_EQ(manager.THE_DATA_PLAYER.GetTotalPlayerLevel(), 22);
+  EXPECT_EQ(ReadSave().iGem, 1234);
+  EXPECT_TRUE(harness_.Logged("the preferences could not be read", true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataManager, BrokenPreferencesTest,
+    testing::Values(
+        BrokenPreferences{"Empty", [](const fs::path& file) { std::ofstream{file}; }},
+        BrokenPreferences{"AFolder", [](const fs::path& file) { fs::create_directory(file); }},
+        BrokenPreferences{
+            "Garbage", [](const fs::path& file) { std::ofstream(file) << "\x01\x02 not ours"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every save keeps the previous good file as PlayerData.xml.bak; a start without a readable main
+// file goes on from it.
+TEST_F(DataManagerTest, ASaveKeepsThePreviousGoodFileAsTheBackup) {
+  MarkStartedBefore();
+  TheDataManager& manager = StartManagers();
+  manager.THE_DATA_PLAYER.iGem = 300;
+  ASSERT_TRUE(manager.SaveDataPlayer());
+  manager.THE_DATA_PLAYER.iGem = 400;
+  ASSERT_TRUE(manager.SaveDataPlayer());
+  EXPECT_EQ(ReadSave().iGem, 400);
+  EXPECT_EQ(ReadSaveFile(BackupPathFor(SavePath()), kKey).data.iGem, 300);
+}
+
+struct MainFileCase {
+  const char* name;
+  bool remove;  // otherwise it is damaged
+};
+
+class BackupFallbackTest : public DataManagerTest,
+                           public testing::WithParamInterface<MainFileCase> {};
+
+TEST_P(BackupFallbackTest, AStartWithoutAGoodMainFileGoesOnFromTheBackup) {
+  MarkStartedBefore();
+  ThePlayerData older;
+  older.iGem = 500;
+  older.LIST_STAR = {3, 2};
+  WriteSave(older);
+  ThePlayerData newer = older;
+  newer.iGem = 600;
+  WriteSave(newer);  // the 500 file is now the backup
+  if (GetParam().remove)
+    fs::remove(SavePath());
+  else
+    WriteRaw("damaged by a crash");
+  TheDataManager& manager = StartManagers();
+  EXPECT_EQ(manager.THE_DATA_PLAYER.iGem, 500);
+  EXPECT_EQ(manager.THE_DATA_PLAYER.LIST_STAR, older.LIST_STAR);
+  EXPECT_TRUE(harness_.Logged("the game goes on from PlayerData.xml.bak", true));
+  EXPECT_EQ(ReadSave().iGem, 500) << "the backup's game is saved as the main file again";
+}
+
+INSTANTIATE_TEST_SUITE_P(DataManager, BackupFallbackTest,
+                         testing::Values(MainFileCase{"Missing", true},
+                                         MainFileCase{"Unreadable", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataManagerTest, ALaterStartLoadsTheSavedGameAndBindsItsStates) {
   MarkStartedBefore();

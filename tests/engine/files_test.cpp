@@ -2,12 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <ctime>
 #include <fstream>
 
+#include "support/file_size_limit.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -27,27 +28,6 @@ std::string ReadText(const fs::path& path) {
   std::string error;
   return ReadWholeFile(path, kMaxBytes, error).value_or("<unreadable>");
 }
-
-// Limits the size of files this process may write, as a full disk would: a write past the
-// limit fails (the signal it would raise is ignored for the test's duration).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(Files, AnAtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   const fs::path folder = FreshTestFolder();
@@ -73,16 +53,58 @@ TEST(Files, AnInterruptedWriteLeavesTheOldFile) {
   EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml"));
 }
 
-TEST(Files, ATemporaryLeftByACrashIsOverwrittenByTheNextWrite) {
+TEST(Files, TemporariesLeftByAKilledRunAreRemovedAndLinksOnlyAsLinks) {
   const fs::path folder = FreshTestFolder();
+  const fs::path outside = FreshTestFolder() / ".." / "outside.txt";
+  WriteText(outside, "someone else's file");
   const fs::path file = folder / "PlayerData.xml";
   WriteText(file, "the old save");
-  WriteText(TemporaryPathFor(file), "half a fi");
-  EXPECT_EQ(ReadText(file), "the old save");
+  WriteText(fs::path(file.string() + ".tmp-99-1"), "half a fi");
+  fs::create_symlink(outside, file.string() + ".tmp-99-2");
+  WriteText(folder / "preferences.txt.tmp-99-1", "not this file's");
+  EXPECT_EQ(RemoveLeftoverTemporaries(file), 2);
+  EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml", "preferences.txt.tmp-99-1"));
+  EXPECT_EQ(ReadText(outside), "someone else's file");
+}
+
+// A link planted where the old fixed temporary name was, or at the file itself, is never written
+// through: the write makes a file of its own and replaces the link, not what it points at.
+TEST(Files, AWriteNeverFollowsALinkPlantedInTheFolder) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path outside = folder.parent_path() / (folder.filename().string() + "-outside.txt");
+  WriteText(outside, "someone else's file");
+  const fs::path file = folder / "PlayerData.xml";
+  fs::create_symlink(outside, file.string() + ".tmp");
+  fs::create_symlink(outside, file);
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(file, "the new save", error)) << error;
+  EXPECT_EQ(ReadText(outside), "someone else's file");
+  EXPECT_FALSE(fs::is_symlink(file));
   EXPECT_EQ(ReadText(file), "the new save");
-  EXPECT_THAT(FileNamesIn(folder), ElementsAre("PlayerData.xml"));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::others_read, fs::perms::none);
+}
+
+TEST(Files, APipeOrADeviceIsRefusedWithoutWaitingOnIt) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path pipe = folder / "PlayerData.xml";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(ReadWholeFile(pipe, kMaxBytes, error).has_value());
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  EXPECT_FALSE(ReadWholeFile("/dev/zero", kMaxBytes, error).has_value());
+}
+
+TEST(Files, ThePreviousFileIsKeptUnderItsOwnName) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path file = folder / "PlayerData.xml";
+  const fs::path previous = folder / "PlayerData.xml.bak";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(file, "first", error, previous)) << error;
+  EXPECT_FALSE(fs::exists(previous)) << "nothing stood there before";
+  ASSERT_TRUE(WriteFileAtomically(file, "second", error, previous)) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, "third", error, previous)) << error;
+  EXPECT_EQ(ReadText(file), "third");
+  EXPECT_EQ(ReadText(previous), "second");
 }
 
 TEST(Files, AWriteIntoAMissingFolderFails) {

@@ -12,6 +12,7 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 
 namespace {
@@ -123,12 +124,12 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileIntact) {
   prefs.SetString("Music", "off");
   std::string before = ReadFile(file);
 
-  // The temporary file cannot be made: the write stops before touching the real file.
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  std::filesystem::create_directory(temp);
-  prefs.SetString("Music", "on");
-  EXPECT_FALSE(prefs.Save());
+  // The disk is full: the write stops before touching the real file.
+  {
+    FileSizeLimit full(16);
+    prefs.SetString("Music", std::string(1000, 'n'));
+    EXPECT_FALSE(prefs.Save());
+  }
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_TRUE(log.Contains("PREFERENCES: could not write", true));
   EXPECT_EQ(engine::Preferences(file).GetString("Music"), "off");
