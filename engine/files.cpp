@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,7 +28,7 @@ bool WriteAll(int fd, std::string_view content, std::string& error) {
     const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      error = Reason("cannot write the temporary file", written < 0 ? errno : ENOSPC);
+      error = Reason("cannot write", written < 0 ? errno : ENOSPC);
       return false;
     }
     content.remove_prefix(static_cast<std::size_t>(written));
@@ -186,6 +187,64 @@ std::optional<fs::path> MakeScratchFolder(std::string_view prefix) {
   std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) return std::nullopt;
   return fs::path(pattern);
+}
+
+AppendOnlyFile::AppendOnlyFile(fs::path path, Limits limits)
+    : path_(std::move(path)), limits_(limits) {}
+
+AppendOnlyFile::~AppendOnlyFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool AppendOnlyFile::Open(std::string& error) {
+  if (fd_ >= 0) return true;
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    error = Reason("cannot open " + path_.string(), errno);
+    return false;
+  }
+  return true;
+}
+
+bool AppendOnlyFile::CanOpen(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool AppendOnlyFile::RotateIfFull(std::size_t adding, std::string& error) {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) {
+    error = Reason("cannot look at " + path_.string(), errno);
+    return false;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) + adding <= limits_.rotateAt) return true;
+  ::close(fd_);
+  fd_ = -1;
+  fs::path old = path_;
+  old += ".1";
+  std::error_code code;
+  fs::rename(path_, old, code);  // replaces the older one
+  return Open(error);
+}
+
+bool AppendOnlyFile::AppendWhole(std::string_view line, std::string& error) {
+  if (!Open(error)) return false;
+  const std::string whole = std::string(line) + "\n";
+  if (!RotateIfFull(whole.size(), error)) return false;
+  struct statvfs disk {};
+  if (::fstatvfs(fd_, &disk) == 0 &&
+      static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < limits_.keepFree + whole.size()) {
+    error = "the disk is nearly full; the room is kept for the save";
+    return false;
+  }
+  const off_t before = ::lseek(fd_, 0, SEEK_END);
+  std::string_view rest = whole;
+  if (WriteAll(fd_, rest, error)) return true;
+  // Part of a line would spoil the file for its readers: take it back.
+  if (before >= 0 && ::ftruncate(fd_, before) != 0) error += "; the cut line stays";
+  return false;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,38 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
                                                std::string_view label,
                                                std::chrono::system_clock::time_point now,
                                                std::string& error);
+
+// A log-like file that only grows at its end, opened without following a link planted at its
+// path. Each line goes in whole or not at all (a write cut short by a full disk is taken back); at
+// `rotateAt` bytes the file is renamed to "<path>.1" (one old file kept) and begun anew; a line
+// is refused while the disk has less than `keepFree` bytes left, so that a save always finds its
+// room.
+class AppendOnlyFile {
+ public:
+  struct Limits {
+    std::uint64_t rotateAt = 1024 * 1024;
+    std::uint64_t keepFree = 4 * 1024 * 1024;
+  };
+
+  AppendOnlyFile(std::filesystem::path path, Limits limits);
+  ~AppendOnlyFile();
+  AppendOnlyFile(const AppendOnlyFile&) = delete;
+  AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
+
+  // Whether the file can be opened (made when missing) for appending, as AppendWhole opens it.
+  static bool CanOpen(const std::filesystem::path& path);
+  // Appends `line` (with its newline); false with the reason when nothing was written.
+  bool AppendWhole(std::string_view line, std::string& error);
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  bool Open(std::string& error);
+  bool RotateIfFull(std::size_t adding, std::string& error);
+
+  std::filesystem::path path_;
+  Limits limits_;
+  int fd_ = -1;
+};
 
 // A new, empty folder "<prefix>-XXXXXX" in the system's temporary folder; nullopt when none can
 // be made.

@@ -46,28 +46,27 @@ nlohmann::json EventLine(std::string_view name, std::string_view parameter,
 }  // namespace
 
 JsonLinesSink::JsonLinesSink(std::filesystem::path file, engine::Log* log)
-    : file_(std::move(file)), log_(log) {}
+    : file_(std::move(file)), log_(log), out_(file_, engine::AppendOnlyFile::Limits{}) {}
 
 void JsonLinesSink::LogEvent(std::string_view name, std::string_view parameter,
                              const ParameterValue& value) {
   if (failed_) return;
   if (file_.empty()) return GiveUp("no data directory");
-  if (!out_.is_open()) {
-    out_.open(file_, std::ios::app);
-    if (!out_) return GiveUp("cannot open " + file_.string());
-  }
   // Texts from the game are plain names; replace anything that is not valid UTF-8 rather than
   // losing the event.
-  out_ << EventLine(name, parameter, value)
-              .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-       << '\n';
-  out_.flush();
-  if (!out_) GiveUp("cannot write " + file_.string());
+  const std::string line = EventLine(name, parameter, value)
+                               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string error;
+  if (out_.AppendWhole(line, error)) return;
+  // A full disk drops this line (the save comes first); a file that cannot be opened ends it.
+  if (error.find("cannot open") == 0) return GiveUp(error);
+  if (!warnedOfADroppedLine_ && log_)
+    log_->Warning("Analytics: an event is dropped (" + error + ")");
+  warnedOfADroppedLine_ = true;
 }
 
 void JsonLinesSink::GiveUp(const std::string& why) {
   failed_ = true;
-  out_.close();
   if (log_) log_->Warning("Analytics: events are not kept (" + why + ")");
 }
 
@@ -76,8 +75,8 @@ DependencyStatus JsonLinesSink::CheckAndFixDependencies() const {
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   // Opening for append creates the file when missing and writes nothing.
-  std::ofstream probe(file_, std::ios::app);
-  return probe ? DependencyStatus::Available : DependencyStatus::UnavailableNotWritable;
+  return engine::AppendOnlyFile::CanOpen(file_) ? DependencyStatus::Available
+                                                : DependencyStatus::UnavailableNotWritable;
 }
 
 }  // namespace analytics

@@ -4,10 +4,11 @@
 // is a whole number or a text.
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/files.h"
 
 namespace engine {
 class Log;
@@ -54,8 +55,9 @@ class JsonLinesSink : public AnalyticsSink {
 
   const std::filesystem::path file_;
   engine::Log* log_;
-  std::ofstream out_;
+  engine::AppendOnlyFile out_;
   bool failed_ = false;
+  bool warnedOfADroppedLine_ = false;
 };
 
 }  // namespace analytics

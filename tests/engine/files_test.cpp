@@ -154,3 +154,58 @@ TEST(Files, MovingAsideStampsTheLocalTimeAndNeverOverwritesAnEarlierCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::AppendOnlyFile;
+
+TEST(AppendOnlyFile, AtItsSizeItStartsAnewKeepingOneOldFile) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path log = folder / "analytics.jsonl";
+  AppendOnlyFile file(log, {.rotateAt = 20, .keepFree = 0});
+  std::string error;
+  for (const char* line : {"one 12345", "two 12345", "three 123", "four 1234"})
+    ASSERT_TRUE(file.AppendWhole(line, error)) << error;
+  EXPECT_THAT(FileNamesIn(folder), ElementsAre("analytics.jsonl", "analytics.jsonl.1"));
+  // Two lines of ten bytes fill it; the third begins a new file.
+  EXPECT_EQ(ReadText(log), "three 123\nfour 1234\n");
+  EXPECT_EQ(ReadText(folder / "analytics.jsonl.1"), "one 12345\ntwo 12345\n");
+}
+
+TEST(AppendOnlyFile, ALineIsWrittenWholeOrNotAtAll) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path log = folder / "analytics.jsonl";
+  AppendOnlyFile file(log, {.rotateAt = 1 << 20, .keepFree = 0});
+  std::string error;
+  ASSERT_TRUE(file.AppendWhole("first", error)) << error;
+  {
+    FileSizeLimit full(16);
+    EXPECT_FALSE(file.AppendWhole("a line far too long for the room that is left", error));
+  }
+  EXPECT_EQ(ReadText(log), "first\n") << "no cut line is left behind";
+  ASSERT_TRUE(file.AppendWhole("second", error)) << error;
+  EXPECT_EQ(ReadText(log), "first\nsecond\n");
+}
+
+TEST(AppendOnlyFile, TheSaveKeepsItsRoomOnANearlyFullDisk) {
+  const fs::path folder = FreshTestFolder();
+  AppendOnlyFile file(folder / "analytics.jsonl", {.rotateAt = 1 << 20, .keepFree = ~0ull / 2});
+  std::string error;
+  EXPECT_FALSE(file.AppendWhole("an event", error));
+  EXPECT_NE(error.find("kept for the save"), std::string::npos) << error;
+  EXPECT_EQ(ReadText(folder / "analytics.jsonl"), "");
+}
+
+TEST(AppendOnlyFile, ALinkPlantedAtItsPathIsNotFollowed) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path outside = folder.parent_path() / (folder.filename().string() + "-outside.txt");
+  WriteText(outside, "someone else's file");
+  fs::create_symlink(outside, folder / "analytics.jsonl");
+  AppendOnlyFile file(folder / "analytics.jsonl", {});
+  std::string error;
+  EXPECT_FALSE(file.AppendWhole("an event", error));
+  EXPECT_FALSE(AppendOnlyFile::CanOpen(folder / "analytics.jsonl"));
+  EXPECT_EQ(ReadText(outside), "someone else's file");
+}
+
+}  // namespace
