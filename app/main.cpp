@@ -9,6 +9,7 @@
 
 #include "core/authored_data.h"
 #include "core/save_command.h"
+#include "battle/scene/level_templates.h"
 #include "core/vocabulary.h"
 #include "engine/command_line.h"
 #include "engine/data_dir.h"
@@ -97,6 +98,17 @@ std::uint32_t SeedFromClock() {
 // The development start the options ask for; a difficulty that is not one of the game's names
 // is a usage error.
 bool ReadStart(const engine::CommandLine& line, HoldlineStart& start, std::string& problem) {
+  TheUiManagerEnums::SCENE scene;
+  if (!line.scene.empty() && !TryParse(line.scene, scene)) {
+    problem = "--scene is one of the game's scenes (Menu, Gameplay, Weapon, LevelSelection, "
+              "Upgrade), not \"" + line.scene + "\".";
+    return false;
+  }
+  if (line.level && *line.level > kLevelCount) {
+    problem = "--level is a level of the game, 1 to " + std::to_string(kLevelCount) + ", not " +
+              std::to_string(*line.level) + ".";
+    return false;
+  }
   start.scene = line.scene;
   start.level = line.level;
   start.debugMode = line.debugMode;

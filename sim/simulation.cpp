@@ -13,6 +13,7 @@
 #include "battle/arms/soldier.h"
 #include "battle/enemies/zombie.h"
 #include "battle/main_code_gameplay.h"
+#include "battle/scene/level_templates.h"
 #include "battle/scene/the_level.h"
 #include "core/authored_data.h"
 #include "core/the_data_manager.h"
@@ -55,8 +56,9 @@ bool ReadSeconds(std::string_view text, float& value) {
 std::string ApplyOption(std::string_view name, std::string_view value, SimulationOptions& o) {
   const std::string quoted = "\"" + std::string(value) + "\"";
   if (name == "--level") {
-    if (!ReadNumber(value, o.level) || o.level < 1)
-      return "--level takes a level number from 1, not " + quoted + ".";
+    if (!ReadNumber(value, o.level) || o.level < 1 || o.level > kLevelCount)
+      return "--level takes a level of the game, 1 to " + std::to_string(kLevelCount) + ", not " +
+             quoted + ".";
   } else if (name == "--difficulty") {
     if (!TryParse(value, o.difficulty))
       return "--difficulty is easy, normal or nightmare, not " + quoted + ".";

@@ -181,6 +181,7 @@ TEST(SimulateTest, BadOptionsExitTwoNamingTheOption) {
   const BadOption cases[] = {
       {{"--level", "0"}, "--level"},
       {{"--level", "three"}, "--level"},
+      {{"--level", "46"}, "--level"},
       {{"--difficulty", "hard"}, "--difficulty"},
       {{"--seed", "-1"}, "--seed"},
       {{"--max-seconds", "0"}, "--max-seconds"},
