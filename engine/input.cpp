@@ -33,11 +33,24 @@ void Input::ClaimPressUnderWay() {
 void Input::BeginFrame() {
   // The claimed press ended last frame: from now on the game sees the pointer again.
   if (!held_) pressClaimed_ = false;
-  held_ = pendingHeld_;
-  down_ = pendingDown_;
-  up_ = pendingUp_;
   position_ = pendingPosition_;
-  pendingDown_ = pendingUp_ = false;
+  if (releaseDeferred_) {
+    // The second frame of a tap that came within one frame: its release.
+    releaseDeferred_ = false;
+    held_ = down_ = false;
+    up_ = true;
+  } else if (pendingDown_ && pendingUp_ && !pendingHeld_) {
+    // A tap quicker than a frame is held for one frame, so that what reads Held sees it too.
+    held_ = down_ = true;
+    up_ = false;
+    releaseDeferred_ = true;
+    pendingDown_ = pendingUp_ = false;
+  } else {
+    held_ = pendingHeld_;
+    down_ = pendingDown_;
+    up_ = pendingUp_;
+    pendingDown_ = pendingUp_ = false;
+  }
   wheel_ = pendingWheel_;
   pendingWheel_ = 0.0f;
   if (captured_) ClaimPressUnderWay();

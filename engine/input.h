@@ -12,8 +12,8 @@ enum class Key { Space, Back, F11, Digit1, Digit2, Digit4, Period, Count };
 
 // Input of one frame: one primary pointer (a touch or the left mouse button) and a few keys.
 // A backend (the SDL event pump, or a test) feeds it between frames; the world's input step
-// turns what was fed into this frame's state. A press and a release fed within one frame both
-// show (Down and Up true, Held false).
+// turns what was fed into this frame's state. A press and a release fed within one frame (a
+// quick tap, an instant click) show over two frames: Down and Held, then Up.
 //
 // An overlay drawn over the game (an ad card) may capture the pointer: the game-facing queries
 // Held/Down/Up then report nothing, while the UI dispatch reads the raw pointer so the overlay's
@@ -77,6 +77,7 @@ class Input {
   Vector2 position_;
   bool captured_ = false, pressClaimed_ = false;
   bool pendingHeld_ = false, pendingDown_ = false, pendingUp_ = false;
+  bool releaseDeferred_ = false;  // a one-frame tap's release comes in the next frame
   Vector2 pendingPosition_;
   float wheel_ = 0.0f, pendingWheel_ = 0.0f;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};

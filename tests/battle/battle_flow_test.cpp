@@ -259,6 +259,15 @@ TEST_F(HudTouchTest, ATouchOnTheFieldFires) {
   EXPECT_GT(fired.shots, 0);
 }
 
+// An instant click (pressed and let go between two frames) is a shot too.
+TEST_F(HudTouchTest, AClickQuickerThanAFrameFires) {
+  const engine::Vector2 field = World().camera.WorldToScreen({4.0f, 0.0f});
+  World().input.InjectPointer(field, true);
+  World().input.InjectPointer(field, false);
+  harness->StepFrames(2);
+  EXPECT_EQ(fired.shots, 1);
+}
+
 }  // namespace
 }  // namespace holdline_test
 

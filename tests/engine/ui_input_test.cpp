@@ -65,10 +65,13 @@ TEST_F(UiInput, ButtonClicksOnReleaseOverTheSameButton) {
   EXPECT_TRUE(clicks.empty());
 }
 
+// A tap quicker than a frame is a press in one frame and its release in the next.
 TEST_F(UiInput, PressAndReleaseWithinOneFrameClick) {
   AddButton("play", AddCanvas("menu", 0));
   world.input.InjectPointer(world.camera.CanvasToScreen({0, 0}), true);
   world.input.InjectPointer(world.camera.CanvasToScreen({0, 0}), false);
+  world.Step();
+  EXPECT_TRUE(clicks.empty());
   world.Step();
   EXPECT_EQ(clicks, (std::vector<std::string>{"play"}));
 }
