@@ -22,7 +22,8 @@ bool IsCheckInReward(R reward) {
 }
 
 void AddUses(ThePlayerData& player, S support, int uses) {
-  if (SuData* data = player.GetSupport(support)) data->iCurrentValue += uses;
+  if (SuData* data = player.GetSupport(support))
+    data->iCurrentValue = AddToCount(data->iCurrentValue, uses);
 }
 
 // A gift pack holds one use of each support it names, whatever its authored value.
@@ -36,7 +37,7 @@ void GiveCheckInDay(ThePlayerData& player, R reward, int value) {
   const std::string_view name = ToString(reward);
   const auto endsWith = [name](std::string_view suffix) { return name.ends_with(suffix); };
   if (endsWith("_gem")) {
-    player.iGem += value;
+    player.iGem = AddToCount(player.iGem, value);
   } else if (endsWith("_grenade")) {
     AddUses(player, S::grenade, value);
   } else if (endsWith("_freeze")) {
@@ -66,11 +67,11 @@ void RewardData::GetReward(const RewardGrant& grant) const {
     GiveCheckInDay(player, eReward, iValue);
   } else if (IsVictoryGemReward(eReward)) {
     const int gems = GetVictoryGem(grant.defenseLeftFraction);
-    player.iGem += grant.bX2Gem ? 2 * gems : gems;
+    player.iGem = AddToCount(player.iGem, grant.bX2Gem ? 2LL * gems : gems);
   } else {
     switch (eReward) {
       case R::ads_free_gem:
-        player.iGem += iValue;
+        player.iGem = AddToCount(player.iGem, iValue);
         break;
       case R::ads_gift_pack_1:
         GiveGiftPack(player, {S::grenade});

@@ -46,6 +46,7 @@ LoadedSaveFile ReadSaveFile(const fs::path& path, std::string_view keyText) {
   if (!data) return loaded;
   loaded.state = SaveFileState::readable;
   loaded.data = std::move(*data);
+  loaded.corrections = loaded.data.KeepInRange();
   loaded.error.clear();
   return loaded;
 }

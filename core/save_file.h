@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/the_player_data.h"
 
@@ -36,6 +37,8 @@ struct LoadedSaveFile {
   SaveFileState state = SaveFileState::missing;
   ThePlayerData data;  // the file's record when readable, a new game otherwise
   std::string error;   // why an unreadable file could not be read
+  // What was brought into range in a readable file's values (ThePlayerData::KeepInRange).
+  std::vector<std::string> corrections;
 };
 
 LoadedSaveFile ReadSaveFile(const std::filesystem::path& path, std::string_view keyText);

@@ -56,6 +56,7 @@ void TheDataManager::LoadDataPlayer() {
   LoadedSaveFile loaded = ReadSaveFile(SavePath(), key_);
   if (loaded.state == SaveFileState::readable) {
     THE_DATA_PLAYER = std::move(loaded.data);
+    ReportCorrections(SavePath(), loaded.corrections);
     GetWorld().log.Debug("SERIALZER: GET PLAYER DATA DONE!");
     return;
   }
@@ -108,12 +109,23 @@ bool TheDataManager::SetAside(const fs::path& file, std::string_view label,
   return true;
 }
 
+void TheDataManager::ReportCorrections(const fs::path& file,
+                                       const std::vector<std::string>& corrections) {
+  if (corrections.empty()) return;
+  std::string said;
+  for (const std::string& correction : corrections)
+    said += (said.empty() ? "" : "; ") + correction;
+  GetWorld().log.Warning("SERIALZER: " + file.filename().string() + ": " + said +
+                         "; those values were brought into range");
+}
+
 // The main file is missing or was set aside: the previous good save takes its place.
 bool TheDataManager::FallBackToTheBackup(SaveFileState mainState) {
   const fs::path backup = BackupPathFor(SavePath());
   LoadedSaveFile loaded = ReadSaveFile(backup, key_);
   if (loaded.state != SaveFileState::readable) return false;
   THE_DATA_PLAYER = std::move(loaded.data);
+  ReportCorrections(backup, loaded.corrections);
   GetWorld().log.Warning(std::string("SERIALZER: ") + kSaveFileName +
                          (mainState == SaveFileState::missing ? " is missing" : " was unreadable") +
                          "; the game goes on from " + backup.filename().string());

@@ -87,6 +87,8 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   void SetAsideOldFileOnFirstStart();
   bool SetAside(const std::filesystem::path& file, std::string_view label, const std::string& what);
   bool FallBackToTheBackup(SaveFileState mainState);
+  void ReportCorrections(const std::filesystem::path& file,
+                         const std::vector<std::string>& corrections);
   void BindCatalogues();
   void CreateTutorialSystem();
   std::filesystem::path SavePath() const { return PATH_OF_PLAYER_DATA_XML; }

@@ -11,7 +11,60 @@ auto* FindFirst(List& list, Key key, Key Record::*field) {
   return found == list.end() ? nullptr : &*found;
 }
 
+// Keeps the first record of each key; true when one was dropped.
+template <class List, class Key, class Record = typename List::value_type>
+bool DropRepeatedKeys(List& list, Key Record::*field) {
+  List kept;
+  for (const Record& record : list)
+    if (!FindFirst(kept, record.*field, field)) kept.push_back(record);
+  const bool dropped = kept.size() != list.size();
+  list = std::move(kept);
+  return dropped;
+}
+
+bool Clamp(int& value, int low, int high) {
+  const int clamped = std::clamp(value, low, high);
+  const bool changed = clamped != value;
+  value = clamped;
+  return changed;
+}
+
 }  // namespace
+
+int AddToCount(int count, long long more) {
+  return static_cast<int>(std::clamp(static_cast<long long>(count) + more, 0LL,
+                                     static_cast<long long>(ThePlayerData::kMostOfACount)));
+}
+
+std::vector<std::string> ThePlayerData::KeepInRange() {
+  std::vector<std::string> changed;
+  const auto note = [&changed](bool happened, const char* what) {
+    if (happened) changed.emplace_back(what);
+  };
+  note(Clamp(iGem, 0, kMostOfACount), "the gems were out of range");
+  note(Clamp(iCurrentLevel, 0, kLevelsInGame - 1), "the current level was not a level");
+  const bool tooManyResults = LIST_STAR.size() > static_cast<std::size_t>(kLevelsInGame);
+  if (tooManyResults) LIST_STAR.resize(static_cast<std::size_t>(kLevelsInGame));
+  note(tooManyResults, "there were more level results than levels");
+  bool badResult = false;
+  for (int& star : LIST_STAR)
+    badResult |= Clamp(star, 1, 3);
+  note(badResult, "a level result was not 1 to 3 stars");
+  bool badCount = false;
+  for (WeData& gun : LIST_WEAPON) {
+    badCount |= Clamp(gun.iCurrentAmmo, 0, kMostOfACount);
+    badCount |= Clamp(gun.iCurrentAmmoInMagazin, 0, kMostOfACount);
+  }
+  for (SuData& support : LIST_SUPPORT)
+    badCount |= Clamp(support.iCurrentValue, 0, kMostOfACount);
+  note(badCount, "a count of rounds or uses was out of range");
+  const bool repeated = DropRepeatedKeys(LIST_WEAPON, &WeData::eWeapon) |
+                        DropRepeatedKeys(LIST_DEFENSE, &DeData::eDefense) |
+                        DropRepeatedKeys(LIST_UPGRADE, &Updata::eUpgrade) |
+                        DropRepeatedKeys(LIST_SUPPORT, &SuData::_support);
+  note(repeated, "an item had more than one record");
+  return changed;
+}
 
 int ThePlayerData::GetStar(int _level) const {
   if (_level < 0 || _level >= static_cast<int>(LIST_STAR.size())) return -1;

@@ -5,6 +5,7 @@
 // daily check-in counter.
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "core/state_records.h"
@@ -16,6 +17,10 @@ class ThePlayerData {
   using DIFFICUFT = TheEnumManager::DIFFICUFT;
 
   static constexpr int kNewGameGems = 200;
+  // The most of anything a record counts (gems, rounds, uses): far beyond play, far below
+  // overflow.
+  static constexpr int kMostOfACount = 999'999'999;
+  static constexpr int kLevelsInGame = 45;
 
   // Fields in the order the save file stores them; the initial values are a new game's.
   DIFFICUFT CURRENT_DIFFICUFT = DIFFICUFT::easy;
@@ -63,5 +68,13 @@ class ThePlayerData {
   // by field, not as one date.
   bool IsReadyToGetCheckIn(const engine::LocalDate& today);
 
+  // Brings every value read from a file into its range (counts 0..kMostOfACount, results 1..3,
+  // at most one result a level, the current level a level of the game, one record a key) and
+  // says what it changed, one sentence a kind of change.
+  std::vector<std::string> KeepInRange();
+
   bool operator==(const ThePlayerData&) const = default;
 };
+
+// `count` + `more`, held within 0..ThePlayerData::kMostOfACount.
+int AddToCount(int count, long long more);

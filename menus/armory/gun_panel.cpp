@@ -281,7 +281,7 @@ void MainPanelWeapon::BuyAmmo() {
                                                       static_cast<float>(gun.iAmmoToBuy) *
                                                       static_cast<float>(missing)));
     if (armory::Pay(cost)) {
-      state.iCurrentAmmo += amount;
+      state.iCurrentAmmo = AddToCount(state.iCurrentAmmo, amount);
       txtAmmo->text = std::to_string(state.iCurrentAmmo);
       Play(SOUND::ui_purchase);
     }

@@ -107,7 +107,7 @@ void MainPanelSupport::Buy() {
     return;
   }
   if (armory::Pay(support.iPrice)) {
-    state.iCurrentValue += 1;
+    state.iCurrentValue = AddToCount(state.iCurrentValue, 1);
     txtValue->text = std::to_string(state.iCurrentValue) + "+1";
     CURRENT_TRACK->ShowInfo();
     Play(SOUND::ui_purchase);

@@ -284,8 +284,84 @@ TEST(SaveFile, ReadingTellsAMissingFileFromAnUnreadableOne) {
   ASSERT_TRUE(WriteSaveFile(path, FixtureRecord(), kKey, error)) << error;
   const LoadedSaveFile readable = ReadSaveFile(path, kKey);
   EXPECT_EQ(readable.state, SaveFileState::readable);
-  EXPECT_EQ(readable.data, FixtureRecord());
+  ThePlayerData inRange = FixtureRecord();
+  inRange.LIST_WEAPON[0].iCurrentAmmo = 0;  // the fixture's -1 rounds are brought to none
+  EXPECT_EQ(readable.data, inRange);
+  EXPECT_EQ(readable.corrections,
+            std::vector<std::string>{"a count of rounds or uses was out of range"});
   EXPECT_EQ(ReadSaveFile(path, "another key, 21 chars").state, SaveFileState::unreadable);
+}
+
+// Values a file may hold but play never makes are brought into their range when read, and each
+// kind of change is said once.
+struct RangeCase {
+  const char* name;
+  void (*spoil)(ThePlayerData&);
+  bool (*kept)(const ThePlayerData&);
+  const char* said;
+};
+
+class KeepInRangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(KeepInRangeTest, ValuesFromAFileAreBroughtIntoRange) {
+  const RangeCase& c = GetParam();
+  const fs::path path = SaveFilePath(FreshTestFolder());
+  ThePlayerData spoiled = FixtureRecord();
+  spoiled.LIST_WEAPON[0].iCurrentAmmo = 5;
+  c.spoil(spoiled);
+  std::string error;
+  ASSERT_TRUE(WriteSaveFile(path, spoiled, kKey, error)) << error;
+  const LoadedSaveFile read = ReadSaveFile(path, kKey);
+  ASSERT_EQ(read.state, SaveFileState::readable) << read.error;
+  EXPECT_TRUE(c.kept(read.data));
+  EXPECT_EQ(read.corrections, std::vector<std::string>{c.said});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, KeepInRangeTest,
+    testing::Values(
+        RangeCase{"NegativeGems", [](ThePlayerData& d) { d.iGem = -50; },
+                  [](const ThePlayerData& d) { return d.iGem == 0; }, "the gems were out of range"},
+        RangeCase{"GemsNearTheTop", [](ThePlayerData& d) { d.iGem = 2147483600; },
+                  [](const ThePlayerData& d) { return d.iGem == ThePlayerData::kMostOfACount; },
+                  "the gems were out of range"},
+        RangeCase{"ALevelBeyondTheGame", [](ThePlayerData& d) { d.iCurrentLevel = 99; },
+                  [](const ThePlayerData& d) { return d.iCurrentLevel == 44; },
+                  "the current level was not a level"},
+        RangeCase{"StarsOutOfOneToThree",
+                  [](ThePlayerData& d) {
+                    d.LIST_STAR = {7, 0, -3};
+                  },
+                  [](const ThePlayerData& d) {
+                    return d.LIST_STAR == std::vector<int>{3, 1, 1};
+                  },
+                  "a level result was not 1 to 3 stars"},
+        RangeCase{"MoreResultsThanLevels",
+                  [](ThePlayerData& d) { d.LIST_STAR = std::vector<int>(60, 1); },
+                  [](const ThePlayerData& d) { return d.LIST_STAR.size() == 45u; },
+                  "there were more level results than levels"},
+        RangeCase{"NegativeUses",
+                  [](ThePlayerData& d) {
+                    d.LIST_SUPPORT = {{TheEnumManager::SUPPORT::grenade, -4}};
+                  },
+                  [](const ThePlayerData& d) { return d.LIST_SUPPORT[0].iCurrentValue == 0; },
+                  "a count of rounds or uses was out of range"},
+        RangeCase{"ARepeatedRecord",
+                  [](ThePlayerData& d) {
+                    d.LIST_WEAPON.push_back(d.LIST_WEAPON[0]);
+                    d.LIST_WEAPON.back().iCurrentAmmo = 900;
+                  },
+                  [](const ThePlayerData& d) {
+                    return d.LIST_WEAPON.size() == 1u && d.LIST_WEAPON[0].iCurrentAmmo == 5;
+                  },
+                  "an item had more than one record"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFile, AdditionsToACountHoldAtItsTop) {
+  EXPECT_EQ(AddToCount(ThePlayerData::kMostOfACount - 5, 40), ThePlayerData::kMostOfACount);
+  EXPECT_EQ(AddToCount(2147483600, 2147483600LL), ThePlayerData::kMostOfACount);
+  EXPECT_EQ(AddToCount(10, -40), 0);
+  EXPECT_EQ(AddToCount(10, 5), 15);
 }
 
 }  // namespace
