@@ -149,8 +149,10 @@ bool TheDataManager::SaveDataPlayer() {
   std::string error;
   if (!WriteSaveFile(SavePath(), THE_DATA_PLAYER, key_, error)) {
     GetWorld().log.Error("SERIALZER: SAVE FAILED: " + error);
+    saveProblem_ = error;
     return false;
   }
+  saveProblem_.clear();
   GetWorld().log.Debug("SERIALZER: SAVE DONE!!!!");
   return true;
 }

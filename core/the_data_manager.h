@@ -65,6 +65,8 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   // Writes the player record to the save file; false when it could not (the old file stays).
   // Does nothing without a path.
   bool SaveDataPlayer();
+  // Why the last save failed; empty once a save has succeeded again.
+  const std::string& SaveProblem() const { return saveProblem_; }
   // Erases all progress and settings and restarts at the Menu scene.
   void ResetGame();
   // Stars earned by winning on the current difficulty (1, 2 or 3); -1 for any other value.
@@ -94,4 +96,5 @@ class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
   std::filesystem::path SavePath() const { return PATH_OF_PLAYER_DATA_XML; }
 
   std::string key_;
+  std::string saveProblem_;
 };

@@ -2,6 +2,7 @@
 // loading overlay, and the template of the black background camera.
 
 #include "menus/ui_manager_layout.h"
+#include "menus/popups/save_problem_notice.h"
 
 #include "core/vocabulary.h"
 #include "engine/world.h"
@@ -74,4 +75,5 @@ void BuildUiManager(engine::World& world) {
   add(POP_UP::loading, AddLoadingPopup(world, canvasObject));
   add(POP_UP::reward, BuildVictoryRewardPopup(world, canvasObject));
   add(POP_UP::check_in, BuildCheckInPopup(world, canvasObject));
+  AddSaveProblemNotice(world, canvasObject);
 }

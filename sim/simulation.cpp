@@ -143,6 +143,7 @@ std::string SimulationResult::ToJson() const {
   json["supports_used"] = supportsUsed;
   json["defense_left"] = defenseLeft;
   json["defense_total"] = defenseTotal;
+  json["saved"] = saveProblem.empty();
   return json.dump();
 }
 
@@ -206,6 +207,11 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
     const bool won = result.result == "victory";
     for (int frame = 0; frame < endingFrames && !bot.FinishBattle(won); ++frame)
       world.Step();
+    // As the game would save on leaving: what could not be saved is said, not hidden.
+    if (TheDataManager* data = TheDataManager::Instance) {
+      data->SaveDataPlayer();
+      result.saveProblem = data->SaveProblem();
+    }
   }
   tally.Listen(false);
   result.zombiesReleased = tally.released;
@@ -224,7 +230,13 @@ int RunSimulateCommand(std::span<const std::string> args, std::ostream& out, std
     return kSimulateUsage;
   }
   try {
-    out << RunSimulation(options, start).ToJson() << "\n";
+    const SimulationResult result = RunSimulation(options, start);
+    out << result.ToJson() << "\n";
+    if (!result.saveProblem.empty()) {
+      err << "holdline simulate: the battle's progress could not be saved: " << result.saveProblem
+          << "\n";
+      return kSimulateNotSaved;
+    }
   } catch (const AuthoredDataError& error) {
     err << "holdline simulate: the game's data is broken: " << error.what() << "\n";
     return 1;

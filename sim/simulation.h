@@ -15,7 +15,8 @@
 // by default); `--speed 2` plays with the battle's fast-forward on, as a player who chose it.
 // The battle ends as a player ends it: a victory records its stars,
 // and the bot takes the victory gems; the analytics events go to the data folder too.
-// Exit status 0 for any outcome, 2 for bad options (the message names the option).
+// Exit status 0 for any outcome, 2 for bad options (the message names the option), 4 when the
+// battle's progress could not be saved (the line then says "saved":false).
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,7 @@ class World;
 }
 
 inline constexpr int kSimulateUsage = 2;
+inline constexpr int kSimulateNotSaved = 4;
 
 struct SimulationOptions {
   int level = 1;
@@ -65,6 +67,7 @@ struct SimulationResult {
   int supportsUsed = 0;
   double defenseLeft = 0.0;
   double defenseTotal = 0.0;
+  std::string saveProblem;  // empty when the game's last save succeeded
 
   std::string ToJson() const;
 };

@@ -30,6 +30,7 @@
 #include "menus/results/victory.h"
 #include "menus/results/victory_reward.h"
 #include "services/house_ads.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 
 namespace holdline_test {
@@ -402,6 +403,28 @@ TEST_F(BattleToMapTest, APauseShowsAnAdOnlyAfterMinutesOfPlay) {
   EXPECT_TRUE(pauseAndResume());
   harness->StepSeconds(200.0f);
   EXPECT_TRUE(pauseAndResume());
+}
+
+// A save that fails says so on screen without stopping the battle, and the next save point tries
+// again.
+TEST_F(BattleToMapTest, AFailedSaveShowsANoticeAndTheNextSaveTriesAgain) {
+  const engine::Text& notice = *World()
+                                    .Find("TheUiManager")
+                                    ->GetTransform()
+                                    .Find("CanvasOfPopup/SaveProblemNotice/txtNotice")
+                                    ->Object()
+                                    .GetComponent<engine::Text>();
+  {
+    FileSizeLimit full(64);
+    EXPECT_FALSE(TheDataManager::Instance->SaveDataPlayer());
+  }
+  harness->StepFrames(1);
+  EXPECT_TRUE(notice.Object().ActiveInHierarchy());
+  EXPECT_EQ(notice.text.rfind("Progress could not be saved: ", 0), 0u) << notice.text;
+  EXPECT_EQ(Gameplay().eGameStatus, GAME_STATUS::playing) << "it does not block play";
+  EXPECT_TRUE(TheDataManager::Instance->SaveDataPlayer());
+  harness->StepFrames(1);
+  EXPECT_FALSE(notice.Object().ActiveInHierarchy());
 }
 
 TEST_F(BattleToMapTest, TheGameOverPopupsShopOpensTheRealShop) {

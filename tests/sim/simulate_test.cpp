@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_size_limit.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -97,6 +99,25 @@ std::filesystem::path FreshDataDir(const std::string& name) {
   return dir;
 }
 
+// A full disk: the battle is played, but its progress cannot be saved, and that is said.
+TEST(SimulateTest, AProgressThatCouldNotBeSavedIsNeverReportedAsSuccess) {
+  const std::filesystem::path dataDir = FreshDataDir("full_disk");
+  SimulateRun run;
+  {
+    FileSizeLimit full(256);
+    run = Simulate({"--level", "1", "--seed", "3", "--data-dir", dataDir.string()});
+  }
+  EXPECT_EQ(run.status, kSimulateNotSaved);
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["saved"], false);
+  EXPECT_NE(run.err.find("could not be saved"), std::string::npos) << run.err;
+
+  const SimulateRun roomy =
+      Simulate({"--level", "1", "--seed", "3", "--data-dir", dataDir.string()});
+  EXPECT_EQ(roomy.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(roomy.out)["saved"], true);
+}
+
 ThePlayerData ReadSave(const std::filesystem::path& dataDir) {
   const LoadedSaveFile loaded =
       ReadSaveFile(SaveFilePath(dataDir), TheEncryptionManager::KEY_FOR_ENCRYPTION());
@@ -179,16 +200,11 @@ struct BadOption {
 
 TEST(SimulateTest, BadOptionsExitTwoNamingTheOption) {
   const BadOption cases[] = {
-      {{"--level", "0"}, "--level"},
-      {{"--level", "three"}, "--level"},
-      {{"--level", "46"}, "--level"},
-      {{"--difficulty", "hard"}, "--difficulty"},
-      {{"--seed", "-1"}, "--seed"},
-      {{"--max-seconds", "0"}, "--max-seconds"},
-      {{"--max-seconds"}, "--max-seconds"},
-      {{"--speed", "3"}, "--speed"},
-      {{"--skill", "expert"}, "--skill"},
-      {{"--colour", "red"}, "--colour"},
+      {{"--level", "0"}, "--level"},        {{"--level", "three"}, "--level"},
+      {{"--level", "46"}, "--level"},       {{"--difficulty", "hard"}, "--difficulty"},
+      {{"--seed", "-1"}, "--seed"},         {{"--max-seconds", "0"}, "--max-seconds"},
+      {{"--max-seconds"}, "--max-seconds"}, {{"--speed", "3"}, "--speed"},
+      {{"--skill", "expert"}, "--skill"},   {{"--colour", "red"}, "--colour"},
       {{"--gear", "some"}, "--gear"},
   };
   for (const BadOption& c : cases) {

@@ -1,0 +1,41 @@
+#include "menus/popups/save_problem_notice.h"
+
+#include "core/the_data_manager.h"
+#include "engine/world.h"
+
+namespace {
+
+constexpr engine::Vector3 kPosition{0.0f, 430.0f, 0.0f};
+constexpr engine::Vector2 kSize{1500.0f, 60.0f};
+constexpr float kFontSize = 36.0f;
+constexpr engine::Color kWarning{1.0f, 0.55f, 0.45f, 1.0f};
+constexpr engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
+
+}  // namespace
+
+void SaveProblemNotice::Update() {
+  const std::string problem =
+      TheDataManager::Instance ? TheDataManager::Instance->SaveProblem() : std::string();
+  if (problem != shownProblem_) {
+    shownProblem_ = problem;
+    shownFor_ = problem.empty() ? 0.0f : kShownSeconds;
+    txtNotice->text = "Progress could not be saved: " + problem;
+  }
+  shownFor_ -= GetWorld().time.RealDelta();  // popups stop game time, not this
+  txtNotice->Object().SetActive(shownFor_ > 0.0f);
+}
+
+void AddSaveProblemNotice(engine::World& world, engine::SceneObject& canvas) {
+  engine::SceneObject& object = world.CreateObject("SaveProblemNotice", &canvas);
+  auto& notice = object.AddComponent<SaveProblemNotice>();
+  engine::SceneObject& line = world.CreateObject("txtNotice", &object);
+  line.GetTransform().localPosition = kPosition;
+  auto& text = line.AddComponent<engine::Text>("", kFontSize);
+  text.size = kSize;
+  text.bold = true;
+  text.color = kWarning;
+  text.outlineWidth = 3.0f;
+  text.outlineColor = kOutline;
+  line.SetActive(false);
+  notice.txtNotice = &text;
+}
