@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/level_templates.h"
 #include "core/authored_data.h"
 #include "core/save_command.h"
-#include "battle/scene/level_templates.h"
 #include "core/vocabulary.h"
 #include "engine/command_line.h"
 #include "engine/data_dir.h"
 #include "engine/game_loop.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "game/holdline_game.h"
 #include "sim/replay.h"
@@ -100,8 +101,10 @@ std::uint32_t SeedFromClock() {
 bool ReadStart(const engine::CommandLine& line, HoldlineStart& start, std::string& problem) {
   TheUiManagerEnums::SCENE scene;
   if (!line.scene.empty() && !TryParse(line.scene, scene)) {
-    problem = "--scene is one of the game's scenes (Menu, Gameplay, Weapon, LevelSelection, "
-              "Upgrade), not \"" + line.scene + "\".";
+    problem =
+        "--scene is one of the game's scenes (Menu, Gameplay, Weapon, LevelSelection, "
+        "Upgrade), not \"" +
+        line.scene + "\".";
     return false;
   }
   if (line.level && *line.level > kLevelCount) {
@@ -123,6 +126,15 @@ bool ReadStart(const engine::CommandLine& line, HoldlineStart& start, std::strin
   return true;
 }
 
+// A window that only says why the game cannot be played now.
+void ShowSentence(engine::World& world, const std::string& sentence) {
+  engine::SceneObject& canvas = world.CreateObject("Sentence");
+  canvas.AddComponent<engine::Canvas>(0);
+  auto& text = world.CreateObject("Text", &canvas).AddComponent<engine::Text>(sentence, 40.0f);
+  text.size = {1700.0f, 400.0f};
+  text.bold = true;
+}
+
 int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   engine::GameOptions options;
   options.windowWidth = line.windowWidth;
@@ -132,10 +144,18 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   options.seed = line.seed.value_or(SeedFromClock());
   try {
     const bool showDebug = line.verbose || line.debugMode;
-    return engine::RunGame(options, [&start, showDebug](engine::World& world) {
+    bool folderInUse = false;
+    const int status = engine::RunGame(options, [&](engine::World& world) {
       world.log.SetShowDebug(showDebug);
+      if (!world.dataFolderLock.Owned()) {
+        folderInUse = true;
+        std::fprintf(stderr, "holdline: %s\n", world.dataFolderLock.Problem().c_str());
+        ShowSentence(world, world.dataFolderLock.Problem());
+        return;
+      }
       StartHoldline(world, start);
     });
+    return folderInUse ? 1 : status;
   } catch (const AuthoredDataError& error) {
     std::fprintf(stderr, "holdline: the game's data is broken: %s\n", error.what());
     return 1;

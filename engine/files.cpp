@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -245,6 +246,28 @@ bool AppendOnlyFile::AppendWhole(std::string_view line, std::string& error) {
   // Part of a line would spoil the file for its readers: take it back.
   if (before >= 0 && ::ftruncate(fd_, before) != 0) error += "; the cut line stays";
   return false;
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
+  if (folder.empty()) return;
+  std::error_code code;
+  fs::create_directories(folder, code);
+  const fs::path file = folder / kFileName;
+  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    problem_ = Reason("The data folder " + folder.string() + " cannot be locked", errno) + ".";
+    return;
+  }
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    problem_ = "The data folder " + folder.string() +
+               " is in use by another Holdline; close it first, or use another folder.";
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
 }
 
 }  // namespace engine

@@ -73,6 +73,27 @@ class AppendOnlyFile {
   int fd_ = -1;
 };
 
+// One owner of a data folder: an advisory lock (flock) on "<folder>/holdline.lock", held for
+// as long as the object lives. A second game or tool on the same folder does not get it.
+class DataFolderLock {
+ public:
+  static constexpr const char* kFileName = "holdline.lock";
+
+  // An empty folder has nothing to own (a world in memory only): owned.
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+  bool Owned() const { return problem_.empty(); }
+  // One sentence naming the folder when it is not owned.
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  int fd_ = -1;
+  std::string problem_;
+};
+
 // A new, empty folder "<prefix>-XXXXXX" in the system's temporary folder; nullopt when none can
 // be made.
 std::optional<std::filesystem::path> MakeScratchFolder(std::string_view prefix);

@@ -20,9 +20,11 @@ const std::string& Template::Name() const {
 World::World(WorldOptions options)
     : random(options.seed),
       resources(options.assetsDir.empty() ? DefaultAssetsDirectory() : options.assetsDir),
-      preferences(
-          options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "preferences.txt",
-          &log),
+      dataFolderLock(options.dataDir),
+      preferences(options.dataDir.empty() || !dataFolderLock.Owned()
+                      ? std::filesystem::path()
+                      : options.dataDir / "preferences.txt",
+                  &log),
       scheduler_(time),
       headlessAudio_(resources.Root()),
       audio_(&headlessAudio_) {}

@@ -12,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/behaviour.h"
 #include "engine/camera.h"
+#include "engine/files.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/input.h"
 #include "engine/links.h"
@@ -92,6 +93,9 @@ class World {
   Log log;
   Physics physics;
   Resources resources;
+  // Taken before anything of the data folder is read or written; a world that does not get it
+  // keeps its preferences in memory only and so saves nothing.
+  DataFolderLock dataFolderLock;
   Preferences preferences;
   Camera camera;
   Ui ui;

@@ -348,6 +348,10 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
     engine::World world(
         engine::WorldOptions{{}, dataDir.empty() ? *scratch : std::filesystem::path(dataDir), 1});
     world.log.SetEcho(false);
+    if (!world.dataFolderLock.Owned()) {
+      err << "holdline script: " << world.dataFolderLock.Problem() << "\n";
+      return 1;
+    }
     StartHoldline(world);
     ScriptPlayer player(world, std::move(steps), out);
     while (player.Advance())

@@ -109,6 +109,7 @@ void SaveFullGear(const engine::WorldOptions& worldOptions, const SimulationOpti
                   const SimulationStart& start) {
   engine::World world(worldOptions);
   world.log.SetEcho(false);
+  if (!world.dataFolderLock.Owned()) throw std::runtime_error(world.dataFolderLock.Problem());
   start(world, options);
   for (int frame = 0; frame < kFramesToLoadTheData; ++frame) {
     world.Step();
@@ -195,6 +196,7 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
   {
     engine::World world(worldOptions);
     world.log.SetEcho(false);
+    if (!world.dataFolderLock.Owned()) throw std::runtime_error(world.dataFolderLock.Problem());
     world.preferences.SetInt(MainCode_Gameplay::kSpeedKey, options.speed);
     start(world, options);
     SimulationBot bot(world, SkillOf(options.skill), options.seed);

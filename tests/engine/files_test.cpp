@@ -1,5 +1,7 @@
 #include "engine/files.h"
 
+#include "engine/world.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -206,6 +208,38 @@ TEST(AppendOnlyFile, ALinkPlantedAtItsPathIsNotFollowed) {
   EXPECT_FALSE(file.AppendWhole("an event", error));
   EXPECT_FALSE(AppendOnlyFile::CanOpen(folder / "analytics.jsonl"));
   EXPECT_EQ(ReadText(outside), "someone else's file");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFolderLock, OneOwnerAtATimeAndTheSecondIsToldWhy) {
+  const fs::path folder = FreshTestFolder();
+  {
+    engine::DataFolderLock first(folder);
+    EXPECT_TRUE(first.Owned());
+    engine::DataFolderLock second(folder);
+    EXPECT_FALSE(second.Owned());
+    EXPECT_NE(second.Problem().find(folder.string()), std::string::npos) << second.Problem();
+    EXPECT_NE(second.Problem().find("in use"), std::string::npos);
+  }
+  engine::DataFolderLock later(folder);
+  EXPECT_TRUE(later.Owned()) << "the lock goes with its owner";
+  EXPECT_TRUE(engine::DataFolderLock({}).Owned()) << "no folder, nothing to own";
+}
+
+// A second world on a folder in use reads and writes nothing of it.
+TEST(DataFolderLock, ASecondWorldOnAFolderInUseTouchesNothingThere) {
+  const fs::path folder = FreshTestFolder();
+  engine::World first(engine::WorldOptions{HOLDLINE_TEST_ASSETS, folder, 1});
+  first.preferences.SetString("Music", "off");
+  engine::World second(engine::WorldOptions{HOLDLINE_TEST_ASSETS, folder, 1});
+  EXPECT_FALSE(second.dataFolderLock.Owned());
+  EXPECT_TRUE(second.preferences.File().empty());
+  EXPECT_FALSE(second.preferences.HasKey("Music"));
+  second.preferences.SetString("Music", "on");
+  EXPECT_EQ(engine::Preferences(folder / "preferences.txt").GetString("Music"), "off");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files.h"
 #include "support/file_size_limit.h"
 
 #include <filesystem>
@@ -97,6 +98,17 @@ std::filesystem::path FreshDataDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// Two simulations (or a game and a simulation) never share a data folder: the second says so.
+TEST(SimulateTest, AFolderInUseIsRefusedWithOneSentence) {
+  const std::filesystem::path dataDir = FreshDataDir("in_use");
+  engine::DataFolderLock owner(dataDir);
+  const SimulateRun run = Simulate({"--level", "1", "--data-dir", dataDir.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find(dataDir.string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("in use"), std::string::npos) << run.err;
 }
 
 // A full disk: the battle is played, but its progress cannot be saved, and that is said.
