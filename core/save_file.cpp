@@ -58,5 +58,5 @@ bool WriteSaveFile(const fs::path& path, const ThePlayerData& data, std::string_
     error = "the record could not be encrypted";
     return false;
   }
-  return engine::WriteFileAtomically(path, content, error, BackupPathFor(path));
+  return engine::WriteFileAtomically(path, content, error, {.keepPreviousAs = BackupPathFor(path)});
 }

@@ -55,12 +55,19 @@ int CreateTemporaryFor(const fs::path& target, fs::path& temporary, std::string&
   return -1;
 }
 
-bool WriteAndFlush(int fd, std::string_view content, std::string& error) {
+void Before(const AtomicWrite& how, std::string_view step) {
+  if (how.beforeStep) how.beforeStep(step);
+}
+
+bool WriteAndFlush(int fd, std::string_view content, std::string& error, const AtomicWrite& how) {
+  Before(how, "write");
   bool ok = WriteAll(fd, content, error);
+  if (ok) Before(how, "flush");
   if (ok && ::fsync(fd) != 0) {
     error = Reason("cannot flush the temporary file", errno);
     ok = false;
   }
+  Before(how, "close");
   if (::close(fd) != 0 && ok) {
     error = Reason("cannot close the temporary file", errno);
     ok = false;
@@ -133,12 +140,17 @@ void KeepPrevious(const fs::path& target, const fs::path& previous) {
 }
 
 bool WriteFileAtomically(const fs::path& target, std::string_view content, std::string& error,
-                         const std::optional<fs::path>& keepPreviousAs) {
+                         const AtomicWrite& how) {
   fs::path temporary;
+  Before(how, "create");
   const int fd = CreateTemporaryFor(target, temporary, error);
   if (fd < 0) return false;
-  bool ok = WriteAndFlush(fd, content, error);
-  if (ok && keepPreviousAs) KeepPrevious(target, *keepPreviousAs);
+  bool ok = WriteAndFlush(fd, content, error, how);
+  if (ok && how.keepPreviousAs) {
+    Before(how, "keep previous");
+    KeepPrevious(target, *how.keepPreviousAs);
+  }
+  if (ok) Before(how, "replace");
   if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
     error = Reason("cannot replace " + target.string(), errno);
     ok = false;
@@ -148,6 +160,7 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content, std::
     fs::remove(temporary, ignored);  // ours: it was created exclusively
     return false;
   }
+  Before(how, "flush folder");
   FlushFolder(target.parent_path());
   return true;
 }

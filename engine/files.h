@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,14 +20,21 @@ namespace engine {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                                          std::string& error);
 
+struct AtomicWrite {
+  // The file that stood at the target stays there under this name.
+  std::optional<std::filesystem::path> keepPreviousAs = {};
+  // Called before each system call of the write with its step's name ("create", "write",
+  // "flush", "close", "keep previous", "replace", "flush folder"): where a test stops the
+  // process to see what a kill at that moment leaves.
+  std::function<void(std::string_view step)> beforeStep = {};
+};
+
 // Writes `content` to a temporary file of its own beside `target` ("<target>.tmp-<pid>-<n>",
 // created exclusively, never through a link, mode 0600), flushes it to the disk and renames it
-// over `target`, so the target holds either its old or its new content, never a part. With
-// `keepPreviousAs`, the file that stood at `target` stays there under that name. On failure the
-// target is untouched, the temporary file removed and `error` says why.
+// over `target`, so the target holds either its old or its new content, never a part. On
+// failure the target is untouched, the temporary file removed and `error` says why.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                         std::string& error,
-                         const std::optional<std::filesystem::path>& keepPreviousAs = {});
+                         std::string& error, const AtomicWrite& how = {});
 
 // What marks the temporaries of `target`: "<target>.tmp-...".
 inline constexpr const char* kTemporaryMark = ".tmp-";

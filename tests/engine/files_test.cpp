@@ -101,10 +101,10 @@ TEST(Files, ThePreviousFileIsKeptUnderItsOwnName) {
   const fs::path file = folder / "PlayerData.xml";
   const fs::path previous = folder / "PlayerData.xml.bak";
   std::string error;
-  ASSERT_TRUE(WriteFileAtomically(file, "first", error, previous)) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, "first", error, {.keepPreviousAs = previous})) << error;
   EXPECT_FALSE(fs::exists(previous)) << "nothing stood there before";
-  ASSERT_TRUE(WriteFileAtomically(file, "second", error, previous)) << error;
-  ASSERT_TRUE(WriteFileAtomically(file, "third", error, previous)) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, "second", error, {.keepPreviousAs = previous})) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, "third", error, {.keepPreviousAs = previous})) << error;
   EXPECT_EQ(ReadText(file), "third");
   EXPECT_EQ(ReadText(previous), "second");
 }
