@@ -65,11 +65,14 @@ int CheckOne(const fs::path& path, std::ostream& out, std::ostream& err) {
   const PlainText text = ReadPlainText(path, err);
   if (!text.xml) return text.failure;
   std::string error;
-  const std::optional<ThePlayerData> data = PlayerDataFromXml(*text.xml, error);
+  std::optional<ThePlayerData> data = PlayerDataFromXml(*text.xml, error);
   if (!data) {
     err << path.string() << " cannot be read: " << error << "\n";
     return kSaveCommandUnreadable;
   }
+  // As the game reads it: values out of range are brought into it, and that is said.
+  for (const std::string& correction : data->KeepInRange())
+    err << path.string() << ": " << correction << "\n";
   out << "read " << path.string() << ": readable; " << data->GetTotalPlayerLevel()
       << " levels won, " << data->GetTotalStar() << " stars, " << data->iGem << " gems\n";
   return kSaveCommandOk;

@@ -81,11 +81,11 @@ void ThePlayerData::SetStar(int _level, int _star) {
 }
 
 int ThePlayerData::GetTotalStar() const {
-  int total = 0;
+  long long total = 0;  // a record not yet brought into range may hold anything
   for (int star : LIST_STAR) {
     if (star > 0) total += star;
   }
-  return total;
+  return static_cast<int>(std::min<long long>(total, kMostOfACount));
 }
 
 int ThePlayerData::GetTotalPlayerLevel() const {

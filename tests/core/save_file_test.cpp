@@ -362,6 +362,10 @@ TEST(SaveFile, AdditionsToACountHoldAtItsTop) {
   EXPECT_EQ(AddToCount(2147483600, 2147483600LL), ThePlayerData::kMostOfACount);
   EXPECT_EQ(AddToCount(10, -40), 0);
   EXPECT_EQ(AddToCount(10, 5), 15);
+  // A record not yet brought into range sums its stars without overflow.
+  ThePlayerData unchecked;
+  unchecked.LIST_STAR = {2147483647, 7};
+  EXPECT_EQ(unchecked.GetTotalStar(), ThePlayerData::kMostOfACount);
 }
 
 }  // namespace
