@@ -263,4 +263,59 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
     AddUiSubtree(*child, canvas, camera, clipped, clip);
 }
 
+namespace {
+
+// FNV-1a over the bytes of plain values and texts.
+class Fingerprint {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    AddBytes(reinterpret_cast<const unsigned char*>(&value), sizeof value);
+  }
+  void Add(const std::string& text) {
+    Add(text.size());
+    AddBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  void AddBytes(const unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+      hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+  }
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+std::uint64_t DrawList::Signature() const {
+  Fingerprint print;
+  for (const DrawItem& item : items_) {
+    print.Add(item.kind);
+    print.Add(item.fillMethod);
+    print.Add(item.fillOrigin);
+    print.Add(item.anchor);
+    print.Add(item.bold);
+    print.Add(item.svgBox.width);
+    print.Add(item.svgBox.height);
+    for (const float f :
+         {item.outlineColor.r, item.outlineColor.g, item.outlineColor.b, item.outlineColor.a})
+      print.Add(f);
+    for (const float f : {item.origin.x, item.origin.y, item.axisX.x, item.axisX.y, item.axisY.x,
+                          item.axisY.y, item.local.x, item.local.y, item.local.w, item.local.h,
+                          item.color.r, item.color.g, item.color.b, item.color.a, item.flash,
+                          item.fillAmount, item.fontSize, item.outlineWidth, item.lineWidth})
+      print.Add(f);
+    print.Add(item.clipped);
+    if (item.clipped)
+      for (const float f : {item.clip.x, item.clip.y, item.clip.w, item.clip.h})
+        print.Add(f);
+    if (item.sprite) print.Add(item.sprite->path);
+    if (item.text) print.Add(*item.text);
+    for (std::size_t i = item.firstPoint; i < item.firstPoint + item.pointCount; ++i)
+      print.Add(linePoints_[i]);
+  }
+  return print.Value();
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,9 @@ class DrawList {
   // Index of the first UI item.
   std::size_t UiBegin() const { return uiBegin_; }
   const std::vector<Vector2>& LinePoints() const { return linePoints_; }
+  // A fingerprint of everything the list would paint: two lists with the same one paint the
+  // same picture (a still screen need not be drawn again).
+  std::uint64_t Signature() const;
 
  private:
   struct CanvasRoot {

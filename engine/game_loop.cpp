@@ -42,8 +42,20 @@ std::string NoDisplayReason() {
   return "";
 }
 
+// While the picture stands still (a paused battle behind its popup, a still menu) or the game is
+// out of sight, the loop sleeps until an event comes or a short while has passed (so timers still
+// run, at ten frames a second at most), instead of drawing the same picture 60 times a second.
+constexpr int kStillFramesBeforeIdling = 2;
+constexpr int kIdleWaitMilliseconds = 100;
+
+void WaitWhileStill(World& world, int& stillFrames) {
+  stillFrames = world.PictureChanged() ? 0 : stillFrames + 1;
+  if (stillFrames >= kStillFramesBeforeIdling) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+}
+
 void RunFrames(World& world, const std::function<void(World&, float)>& runFrame) {
   Uint64 previous = SDL_GetPerformanceCounter();
+  int stillFrames = 0;
   while (!world.input.QuitRequested()) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     float elapsed = float(double(frameStart - previous) / double(SDL_GetPerformanceFrequency()));
@@ -55,6 +67,7 @@ void RunFrames(World& world, const std::function<void(World&, float)>& runFrame)
     } else {
       world.Step(seconds);
     }
+    WaitWhileStill(world, stillFrames);
     WaitForNextFrame(frameStart, world.time.TargetFrameRate());
   }
 }

@@ -9,7 +9,9 @@ class World;
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  virtual void Draw(World& world) = 0;
+  // Draws and shows the frame; false when it was the very picture already on the screen, which
+  // is then left as it is.
+  virtual bool Draw(World& world) = 0;
 };
 
 }  // namespace engine

@@ -357,11 +357,12 @@ void World::Step(float realSeconds) {
   ProcessDestruction();
   if (!pendingScene_.empty()) ChangeScene();
   audio_->Update(time.RealDelta());
-  Draw();
+  // Minimised or in the background nothing is seen: nothing is drawn.
+  pictureChanged_ = input.InBackground() ? false : Draw();
 }
 
-void World::Draw() {
-  if (renderer_) renderer_->Draw(*this);
+bool World::Draw() {
+  return renderer_ && renderer_->Draw(*this);
 }
 
 }  // namespace engine

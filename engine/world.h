@@ -111,8 +111,11 @@ class World {
   Renderer* GetRenderer() const { return renderer_; }
   void SetInputSource(InputSource* source) { inputSource_ = source; }
   InputSource* GetInputSource() const { return inputSource_; }
-  // Draws the current state without running a frame (a paused replay still shows itself).
-  void Draw();
+  // Draws the current state without running a frame (a paused replay still shows itself); false
+  // when the picture on the screen was already this one.
+  bool Draw();
+  // Whether the last frame showed a new picture (false for a still screen or in the background).
+  bool PictureChanged() const { return pictureChanged_; }
 
   // Objects. A new object is active; under `parent` when given, else a root of the scene.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -199,6 +202,7 @@ class World {
 
   std::map<std::string, std::function<void(World&)>, std::less<>> scenes_;
   std::string activeScene_;
+  bool pictureChanged_ = true;
   std::string pendingScene_;
   // The factory of a template; an empty one is a programmer's fault (std::logic_error).
   static const Template::Factory& FactoryOf(const Template& templ);

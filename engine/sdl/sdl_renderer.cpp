@@ -152,12 +152,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
   maxRasterSide_ = MaxRasterSide(info);
 }
 
-void SdlRenderer::Draw(World& world) {
-  DrawFrame(world);
+bool SdlRenderer::Draw(World& world) {
+  FitToOutput(world);
+  list_.Build(world, sizes_);
+  const std::uint64_t picture = list_.Signature();
+  // A still screen is not drawn again: the shown picture stays, and the time is the CPU's.
+  if (shownPicture_ && *shownPicture_ == picture) return false;
+  Paint(world);
   SDL_RenderPresent(renderer_);
+  shownPicture_ = picture;
+  return true;
 }
 
 void SdlRenderer::DrawFrame(World& world) {
+  FitToOutput(world);
+  list_.Build(world, sizes_);
+  Paint(world);
+}
+
+void SdlRenderer::FitToOutput(World& world) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (world.camera.ScreenSize() != Vector2(float(width), float(height))) {
@@ -167,8 +180,11 @@ void SdlRenderer::DrawFrame(World& world) {
     viewport_ = world.camera.Viewport();
     sprites_.Clear();
     texts_.Clear();
+    shownPicture_.reset();
   }
+}
 
+void SdlRenderer::Paint(World& world) {
   // Black bars: the whole output is cleared black, then the picture's background is laid and
   // everything is clipped to the picture.
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -181,7 +197,6 @@ void SdlRenderer::DrawFrame(World& world) {
   SDL_RenderFillRectF(renderer_, &picture);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  list_.Build(world, sizes_);
   for (const engine::DrawItem& item : list_.Items()) {
     SetClip(item);
     DrawItem(item);

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/draw_list.h"
 #include "engine/renderer.h"
@@ -23,13 +25,15 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer* renderer, const Resources& resources);
 
   // Fits the camera to the renderer's output, draws and presents.
-  void Draw(World& world) override;
+  bool Draw(World& world) override;
   // The same without presenting (for reading the pixels back).
   void DrawFrame(World& world);
 
   SpriteCache& Sprites() { return sprites_; }
 
  private:
+  void FitToOutput(World& world);
+  void Paint(World& world);
   void DrawItem(const engine::DrawItem& item);
   void DrawSprite(const engine::DrawItem& item);
   void DrawBox(const engine::DrawItem& item);
@@ -51,6 +55,7 @@ class SdlRenderer : public Renderer {
   TextCache texts_;
   DrawList list_;
   Rect viewport_;
+  std::optional<std::uint64_t> shownPicture_;  // the signature of the picture on the screen
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   Rect clip_;

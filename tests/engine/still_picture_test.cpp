@@ -1,0 +1,84 @@
+// A still screen is not drawn again: the frame's picture has a fingerprint, and the SDL renderer
+// shows a new picture only when the fingerprint changes.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sprite_renderer.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+class StillPicture : public testing::Test {
+ public:
+  StillPicture()
+      : world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1}),
+        sizes([this](const std::string& path) { return world.resources.FullPath(path, ".svg"); }) {
+    sprite = &world.CreateObject("marker").AddComponent<SpriteRenderer>(
+        Sprite("sprites/engine_test/marker"), 0);
+    SceneObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<Canvas>(0);
+    label = &world.CreateObject("label", &canvas).AddComponent<Text>("WAVE: 1/3", 40.0f);
+  }
+
+  std::uint64_t Fingerprint() {
+    DrawList list;
+    list.Build(world, sizes);
+    return list.Signature();
+  }
+
+  World world;
+  SpriteSizes sizes;
+  SpriteRenderer* sprite = nullptr;
+  Text* label = nullptr;
+};
+
+TEST_F(StillPicture, TheFingerprintChangesWithAnythingThatIsSeen) {
+  const std::uint64_t still = Fingerprint();
+  EXPECT_EQ(Fingerprint(), still) << "the same picture twice";
+  struct Change {
+    const char* what;
+    void (*make)(StillPicture&);
+  };
+  const Change changes[] = {
+      {"a sprite moves",
+       [](StillPicture& t) { t.sprite->GetTransform().localPosition.x += 0.01f; }},
+      {"a colour fades", [](StillPicture& t) { t.sprite->color.a = 0.5f; }},
+      {"a text changes", [](StillPicture& t) { t.label->text = "WAVE: 2/3"; }},
+      {"something goes", [](StillPicture& t) { t.label->Object().SetActive(false); }},
+  };
+  std::uint64_t before = still;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make(*this);
+    const std::uint64_t after = Fingerprint();
+    EXPECT_NE(after, before);
+    before = after;
+  }
+}
+
+TEST_F(StillPicture, TheRendererShowsOnlyNewPictures) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(software, nullptr);
+  {
+    sdl::SdlRenderer renderer(software, world.resources);
+    EXPECT_TRUE(renderer.Draw(world));
+    EXPECT_FALSE(renderer.Draw(world)) << "nothing moved";
+    label->text = "WAVE: 2/3";
+    EXPECT_TRUE(renderer.Draw(world));
+    EXPECT_FALSE(renderer.Draw(world));
+  }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace engine
