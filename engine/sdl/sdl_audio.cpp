@@ -13,19 +13,36 @@ constexpr int kMusicChannel = 0;
 constexpr int kFirstChannelCount = 32;
 constexpr int kMaxChannelCount = 256;
 
+// A sound effect decoded whole into memory, or a music track streamed from its file as it plays.
 class SdlClip : public AudioClip {
  public:
   SdlClip(std::string path, float length, Mix_Chunk* chunk)
       : AudioClip(std::move(path), length), chunk_(chunk) {}
-  ~SdlClip() override { Mix_FreeChunk(chunk_); }
+  SdlClip(std::string path, float length, Mix_Music* music)
+      : AudioClip(std::move(path), length), music_(music) {}
+  ~SdlClip() override {
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+  }
   Mix_Chunk* Chunk() const { return chunk_; }
+  Mix_Music* Music() const { return music_; }
 
  private:
-  Mix_Chunk* chunk_;
+  Mix_Chunk* chunk_ = nullptr;
+  Mix_Music* music_ = nullptr;
 };
 
 Mix_Chunk* ChunkOf(const AudioClip* clip) {
   return static_cast<const SdlClip*>(clip)->Chunk();
+}
+
+Mix_Music* MusicOf(const AudioClip* clip) {
+  return clip ? static_cast<const SdlClip*>(clip)->Music() : nullptr;
+}
+
+// Tracks under Music/ are long: they are streamed, not decoded at load.
+bool IsStreamed(std::string_view resourcePath) {
+  return resourcePath.starts_with("Music/");
 }
 
 // The mixer leaks a file it was asked to close when it cannot decode it, so the file is closed
@@ -70,6 +87,7 @@ SdlAudio::SdlAudio(std::filesystem::path assetsRoot)
     : assetsRoot_(std::move(assetsRoot)), channelVolume_(kFirstChannelCount, 1.0f) {}
 
 SdlAudio::~SdlAudio() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
   clips_.clear();  // chunks are freed before the device closes
   Mix_CloseAudio();
@@ -81,8 +99,13 @@ const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
   if (cached != clips_.end()) return cached->second.get();
   std::unique_ptr<AudioClip> clip;
   std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
-  Mix_Chunk* chunk = file.empty() ? nullptr : LoadChunk(file);
-  if (chunk != nullptr) {
+  if (file.empty()) {
+    // no such sound
+  } else if (IsStreamed(resourcePath)) {
+    if (Mix_Music* music = Mix_LoadMUS(file.string().c_str()))
+      clip = std::make_unique<SdlClip>(std::string(resourcePath), float(Mix_MusicDuration(music)),
+                                       music);
+  } else if (Mix_Chunk* chunk = LoadChunk(file)) {
     clip = std::make_unique<SdlClip>(std::string(resourcePath), LengthOf(chunk), chunk);
   }
   const AudioClip* result = clip.get();
@@ -91,7 +114,7 @@ const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
 }
 
 void SdlAudio::PlayOneShot(const AudioClip* clip, float volumeScale) {
-  if (clip == nullptr) return;
+  if (clip == nullptr || ChunkOf(clip) == nullptr) return;  // a streamed track is music only
   int channel = FreeEffectsChannel();
   if (channel < 0) return;
   // The volume is set before the start so that nothing is heard at the wrong level.
@@ -117,13 +140,25 @@ void SdlAudio::ApplyEffectVolume(int channel) {
 
 void SdlAudio::PlayMusic(const AudioClip* clip, bool loop) {
   if (clip == nullptr) return;
+  StopMusic();
   musicClip_ = clip;
-  Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MIX_MAX_VOLUME);
-  Mix_PlayChannel(kMusicChannel, ChunkOf(clip), loop ? -1 : 0);
+  ApplyMusicVolume();
+  if (Mix_Music* music = MusicOf(clip)) {
+    Mix_PlayMusic(music, loop ? -1 : 1);
+  } else {
+    Mix_PlayChannel(kMusicChannel, ChunkOf(clip), loop ? -1 : 0);
+  }
 }
 
 void SdlAudio::StopMusic() {
+  Mix_HaltMusic();
   Mix_HaltChannel(kMusicChannel);
+}
+
+void SdlAudio::ApplyMusicVolume() {
+  const int volume = musicMuted_ ? 0 : MIX_MAX_VOLUME;
+  Mix_Volume(kMusicChannel, volume);
+  Mix_VolumeMusic(volume);
 }
 
 int SdlAudio::PlayingEffectsCount() const {
@@ -135,7 +170,7 @@ int SdlAudio::PlayingEffectsCount() const {
 }
 
 bool SdlAudio::IsMusicPlaying() const {
-  return Mix_Playing(kMusicChannel) != 0;
+  return Mix_PlayingMusic() != 0 || Mix_Playing(kMusicChannel) != 0;
 }
 
 void SdlAudio::SetEffectsMuted(bool muted) {
@@ -147,7 +182,7 @@ void SdlAudio::SetEffectsMuted(bool muted) {
 
 void SdlAudio::SetMusicMuted(bool muted) {
   musicMuted_ = muted;
-  Mix_Volume(kMusicChannel, muted ? 0 : MIX_MAX_VOLUME);
+  ApplyMusicVolume();
 }
 
 std::unique_ptr<Audio> OpenAudio(std::filesystem::path assetsRoot,

@@ -39,6 +39,7 @@ class SdlAudio : public Audio {
  private:
   explicit SdlAudio(std::filesystem::path assetsRoot);
   void ApplyEffectVolume(int channel);
+  void ApplyMusicVolume();
   int FreeEffectsChannel();
 
   std::filesystem::path assetsRoot_;

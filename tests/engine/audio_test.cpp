@@ -161,9 +161,26 @@ TEST_F(SdlAudioFixture, ManyOneShotsPlayTogetherBesideTheMusic) {
   const AudioClip* track = device->LoadClip("Music/track_a");
   device->PlayMusic(track, true);
   for (int i = 0; i < 100; ++i)
-    device->PlayOneShot(track);
+    device->PlayOneShot(clip);
   EXPECT_EQ(device->PlayingEffectsCount(), 100);
-  EXPECT_TRUE(device->IsMusicPlaying()) << "one-shots never take the music channel";
+  EXPECT_TRUE(device->IsMusicPlaying()) << "one-shots never take the music";
+}
+
+// A track is streamed from its file as it plays, not decoded whole at load; it knows its length
+// all the same, and it is music only.
+TEST_F(SdlAudioFixture, MusicIsStreamedFromItsFile) {
+  const AudioClip* track = device->LoadClip("Music/track_a");
+  ASSERT_NE(track, nullptr);
+  EXPECT_NEAR(track->LengthSeconds(), 2.0f, 0.01f);
+  device->PlayOneShot(track);
+  EXPECT_EQ(device->PlayingEffectsCount(), 0);
+  device->PlayMusic(track, false);
+  EXPECT_TRUE(device->IsMusicPlaying());
+  device->PlayMusic(device->LoadClip("Sounds/sfx_test"), true);  // a short clip as music too
+  EXPECT_TRUE(device->IsMusicPlaying());
+  EXPECT_EQ(device->MusicClip()->Name(), "sfx_test");
+  device->StopMusic();
+  EXPECT_FALSE(device->IsMusicPlaying());
 }
 
 TEST_F(SdlAudioFixture, MutingLeavesTheMusicPlaying) {
