@@ -1,0 +1,71 @@
+// The cost of one tap's hit test on the battle screen: the UI finds what lies under the pointer,
+// once on the open field (no widget: the tap is the gun's) and once on the pause button. Today
+// each test builds the UI's draw list anew (goal: at most 1 µs a tap).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "battle/main_code_gameplay.h"
+#include "battle/scene/the_level.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "game/holdline_game.h"
+
+namespace {
+
+class BattleScreen {
+ public:
+  BattleScreen() : world_(Options()) {
+    world_.log.SetEcho(false);
+    HoldlineStart start;
+    start.scene = "Gameplay";
+    start.level = 1;
+    StartHoldline(world_, start);
+    for (int frame = 0; frame < 600 && !(TheLevel::Instance && MainCode_Gameplay::Instance);
+         ++frame)
+      world_.Step();
+    world_.Step();
+  }
+  ~BattleScreen() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder(), ignored);
+  }
+
+  engine::World& World() { return world_; }
+
+ private:
+  static std::filesystem::path Folder() {
+    return std::filesystem::temp_directory_path() / "holdline-bench-ui-tap";
+  }
+  static engine::WorldOptions Options() {
+    std::filesystem::remove_all(Folder());
+    return engine::WorldOptions{HOLDLINE_TEST_ASSETS, Folder(), 1};
+  }
+
+  engine::World world_;
+};
+
+void BM_TapOnTheField(benchmark::State& state) {
+  BattleScreen screen;
+  engine::World& world = screen.World();
+  const engine::Vector2 field = world.camera.WorldToScreen({4.0f, 0.0f});
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.ui.RaycastAt(world, field));
+}
+BENCHMARK(BM_TapOnTheField)->Unit(benchmark::kMicrosecond);
+
+void BM_TapOnThePauseButton(benchmark::State& state) {
+  BattleScreen screen;
+  engine::World& world = screen.World();
+  const engine::Button& pause = *MainCode_Gameplay::Instance->buPause;
+  const engine::Vector2 at =
+      world.camera.CanvasToScreen(engine::CanvasCenterOf(pause.targetGraphic->Object()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
+}
+BENCHMARK(BM_TapOnThePauseButton)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
