@@ -115,11 +115,42 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   BuildCanvases(world.camera);
 }
 
+namespace {
+
+// A canvas that the full frame would find: shown, on an active object, under no other canvas.
+bool IsOutermostShown(const Canvas& canvas) {
+  if (!Shows(canvas) || !canvas.Object().ActiveInHierarchy()) return false;
+  for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
+    if (t->Object().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+// Where a node stands in the scene's depth-first order: its root's place, then the sibling
+// index at each level below.
+std::vector<int> PlaceInScene(const World& world, const Transform& node) {
+  std::vector<int> place;
+  const Transform* t = &node;
+  for (; t->Parent(); t = t->Parent())
+    place.push_back(t->GetSiblingIndex());
+  const auto& roots = world.Roots();
+  place.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), t) - roots.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+}  // namespace
+
+// The canvases come from the UI's own list, so a touch never walks the battlefield's objects.
 void DrawList::BuildUi(const World& world) {
   Clear();
   world_ = &world;
-  for (const Transform* root : world.Roots())
-    FindDrawables(*root, false, nullptr);
+  std::vector<std::pair<std::vector<int>, const Canvas*>> found;
+  for (const Canvas* canvas : world.ui.Canvases())
+    if (IsOutermostShown(*canvas))
+      found.emplace_back(PlaceInScene(world, canvas->GetTransform()), canvas);
+  std::sort(found.begin(), found.end());
+  for (const auto& [place, canvas] : found)
+    canvases_.push_back({canvas, canvases_.size()});
   BuildCanvases(world.camera);
 }
 

@@ -12,6 +12,7 @@ class DrawList;
 class Graphic;
 class ScrollView;
 class Selectable;
+class Canvas;
 class SceneObject;
 
 // UI input dispatch for the screen-space canvases of a world. The world calls Dispatch once per
@@ -41,6 +42,10 @@ class Ui {
 
   // Called by a selectable that goes away so a pending press does not dangle.
   void Forget(const Selectable& selectable);
+  // The canvases of the world, in no particular order (kept by the canvases themselves).
+  void AddCanvas(const Canvas& canvas) { canvasList_.push_back(&canvas); }
+  void ForgetCanvas(const Canvas& canvas) { std::erase(canvasList_, &canvas); }
+  const std::vector<const Canvas*>& Canvases() const { return canvasList_; }
   // A scroll view let go while moving: it coasts, a little every frame, until it stops.
   void StartCoasting(ScrollView& scroll);
 
@@ -55,6 +60,7 @@ class Ui {
 
   std::unique_ptr<DrawList> canvases_;
   std::vector<ScrollView*> coasting_;
+  std::vector<const Canvas*> canvasList_;
   Selectable* pressed_ = nullptr;
   Vector2 pressPoint_;
   bool pointerOverUi_ = false;

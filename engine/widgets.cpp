@@ -39,6 +39,14 @@ Rect CanvasRectOf(const SceneObject& uiObject) {
   return {left, bottom, right - left, top - bottom};
 }
 
+void Canvas::OnAttached() {
+  GetWorld().ui.AddCanvas(*this);
+}
+
+Canvas::~Canvas() {
+  GetWorld().ui.ForgetCanvas(*this);
+}
+
 Selectable::~Selectable() {
   Object().GetWorld().ui.Forget(*this);
 }

@@ -19,7 +19,12 @@ class Canvas : public Component {
  public:
   Canvas() = default;
   explicit Canvas(int sortingOrder_) : sortingOrder(sortingOrder_) {}
+  ~Canvas() override;
   int sortingOrder = 0;
+
+ protected:
+  // The world's UI keeps a list of its canvases, so a touch looks at the UI alone.
+  void OnAttached() override;
 };
 
 // A UI element with a box: `size` in reference pixels around its object's position, `pivot`

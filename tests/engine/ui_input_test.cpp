@@ -189,6 +189,25 @@ TEST_F(UiInput, APressOnAWidgetIsTheUisAndAPressBesideItTheGames) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+// The UI keeps its own list of canvases; one that goes away, or sits under another canvas or an
+// inactive object, takes no touch.
+TEST_F(UiInput, OnlyTheCanvasesOnShowTakeTouches) {
+  SceneObject& popup = AddCanvas("popup", 5);
+  AddButton("close", popup);
+  SceneObject& hud = AddCanvas("hud", 0);
+  AddButton("pause", hud);
+  EXPECT_EQ(world.ui.Canvases().size(), 2u);
+  Tap({0, 0});
+  popup.SetActive(false);
+  Tap({0, 0});
+  world.Destroy(popup);
+  world.Step();
+  EXPECT_EQ(world.ui.Canvases().size(), 1u);
+  hud.SetActive(false);
+  Tap({0, 0});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"close", "pause"}));
+}
+
 TEST_F(UiInput, ListenersMayDestroyTheirButton) {
   Button& button = AddButton("close", AddCanvas("ui", 0));
   button.AddListener([this, &button] { world.Destroy(button.Object()); });
