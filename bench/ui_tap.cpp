@@ -1,13 +1,16 @@
 // The cost of one tap's hit test on the battle screen: the UI finds what lies under the pointer,
-// once on the open field (no widget: the tap is the gun's) and once on the pause button. Today
-// each test builds the UI's draw list anew (goal: at most 1 µs a tap).
+// once on the open field (no widget: the tap is the gun's) and once on the pause button (goal: at
+// most 1 µs a tap). Headless, each test builds the UI's list from its canvases; with a renderer,
+// as in the game, the test reads the list of the frame just drawn.
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/the_level.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "game/holdline_game.h"
@@ -65,6 +68,27 @@ void BM_TapOnThePauseButton(benchmark::State& state) {
     benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
 }
 BENCHMARK(BM_TapOnThePauseButton)->Unit(benchmark::kMicrosecond);
+
+void BM_TapOnThePauseButtonAsDrawn(benchmark::State& state) {
+  BattleScreen screen;
+  engine::World& world = screen.World();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+  {
+    engine::sdl::SdlRenderer renderer(software, world.resources);
+    world.SetRenderer(&renderer);
+    world.Step();
+    const engine::Button& pause = *MainCode_Gameplay::Instance->buPause;
+    const engine::Vector2 at =
+        world.camera.CanvasToScreen(engine::CanvasCenterOf(pause.targetGraphic->Object()));
+    for (auto _ : state)
+      benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
+    world.SetRenderer(nullptr);
+  }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_TapOnThePauseButtonAsDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

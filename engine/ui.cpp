@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw_list.h"
+#include "engine/renderer.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 
@@ -38,9 +39,9 @@ ScrollView* ScrollViewAbove(const Selectable& selectable) {
 Ui::Ui() : canvases_(std::make_unique<DrawList>()) {}
 Ui::~Ui() = default;
 
-const Graphic* Ui::TopmostTarget(Vector2 screen) const {
-  const auto& items = canvases_->Items();
-  for (std::size_t i = items.size(); i-- > canvases_->UiBegin();) {
+const Graphic* Ui::TopmostTarget(const DrawList& list, Vector2 screen) const {
+  const auto& items = list.Items();
+  for (std::size_t i = items.size(); i-- > list.UiBegin();) {
     const DrawItem& item = items[i];
     if (!item.raycastTarget) continue;
     if (item.clipped && !item.clip.Contains(screen)) continue;
@@ -53,8 +54,14 @@ const Graphic* Ui::TopmostTarget(Vector2 screen) const {
 }
 
 const Graphic* Ui::RaycastAt(World& world, Vector2 screenPosition) {
+  // At the start of a frame, the list of the frame just drawn is what the player sees.
+  std::int64_t drawn = -1;
+  const Renderer* renderer = world.GetRenderer();
+  if (const DrawList* seen = renderer ? renderer->LastFrame(drawn) : nullptr;
+      seen && drawn == world.time.Frame())
+    return TopmostTarget(*seen, screenPosition);
   canvases_->BuildUi(world);
-  return TopmostTarget(screenPosition);
+  return TopmostTarget(*canvases_, screenPosition);
 }
 
 void Ui::StartCoasting(ScrollView& scroll) {

@@ -50,7 +50,7 @@ class Ui {
   void StartCoasting(ScrollView& scroll);
 
  private:
-  const Graphic* TopmostTarget(Vector2 screenPosition) const;
+  const Graphic* TopmostTarget(const DrawList& list, Vector2 screenPosition) const;
   void Press(Selectable* target, Vector2 canvasPoint);
   void Drag(Vector2 canvasPoint);
   void Release(Selectable* under, Vector2 canvasPoint);

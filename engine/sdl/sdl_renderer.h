@@ -26,6 +26,10 @@ class SdlRenderer : public Renderer {
 
   // Fits the camera to the renderer's output, draws and presents.
   bool Draw(World& world) override;
+  const DrawList* LastFrame(std::int64_t& frame) const override {
+    frame = drawnFrame_;
+    return &list_;
+  }
   // The same without presenting (for reading the pixels back).
   void DrawFrame(World& world);
 
@@ -55,7 +59,9 @@ class SdlRenderer : public Renderer {
   TextCache texts_;
   DrawList list_;
   Rect viewport_;
-  std::optional<std::uint64_t> shownPicture_;  // the signature of the picture on the screen
+  std::optional<std::uint64_t> shownPicture_;
+  std::int64_t drawnFrame_ =
+      -1;  // the frame whose list list_ holds  // the signature of the picture on the screen
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   Rect clip_;

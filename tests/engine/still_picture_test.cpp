@@ -82,3 +82,35 @@ TEST_F(StillPicture, TheRendererShowsOnlyNewPictures) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// With a renderer, a touch at the start of a frame is tested against the picture just shown,
+// without building the UI's list again: what the player saw is what the touch lands on.
+TEST(HitTestOfTheShownPicture, ATouchLandsOnWhatWasDrawn) {
+  World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(software, nullptr);
+  {
+    sdl::SdlRenderer renderer(software, world.resources);
+    world.SetRenderer(&renderer);
+    SceneObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<Canvas>(0);
+    SceneObject& button = world.CreateObject("button", &canvas);
+    button.AddComponent<Image>().size = {200.0f, 100.0f};
+    world.Step();
+    const Vector2 where = world.camera.CanvasToScreen({0.0f, 0.0f});
+    button.GetTransform().localPosition = {600.0f, 0.0f, 0.0f};  // moved after the frame
+    EXPECT_NE(world.ui.RaycastAt(world, where), nullptr) << "it was there when drawn";
+    world.Step();
+    EXPECT_EQ(world.ui.RaycastAt(world, where), nullptr);
+    world.SetRenderer(nullptr);
+  }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace engine
