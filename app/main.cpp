@@ -101,10 +101,10 @@ std::uint32_t SeedFromClock() {
 bool ReadStart(const engine::CommandLine& line, HoldlineStart& start, std::string& problem) {
   TheUiManagerEnums::SCENE scene;
   if (!line.scene.empty() && !TryParse(line.scene, scene)) {
-    problem =
-        "--scene is one of the game's scenes (Menu, Gameplay, Weapon, LevelSelection, "
-        "Upgrade), not \"" +
-        line.scene + "\".";
+    std::string names;
+    for (std::string_view name : NamesOf<TheUiManagerEnums::SCENE>())
+      names += (names.empty() ? "" : ", ") + std::string(name);
+    problem = "--scene is one of the game's scenes (" + names + "), not \"" + line.scene + "\".";
     return false;
   }
   if (line.level && *line.level > kLevelCount) {

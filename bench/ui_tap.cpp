@@ -36,6 +36,11 @@ class BattleScreen {
   }
 
   engine::World& World() { return world_; }
+  // The window pixel under the pause button's middle.
+  engine::Vector2 PauseButton() const {
+    const engine::Button& pause = *MainCode_Gameplay::Instance->buPause;
+    return world_.camera.CanvasToScreen(engine::CanvasCenterOf(pause.targetGraphic->Object()));
+  }
 
  private:
   static std::filesystem::path Folder() {
@@ -61,9 +66,7 @@ BENCHMARK(BM_TapOnTheField)->Unit(benchmark::kMicrosecond);
 void BM_TapOnThePauseButton(benchmark::State& state) {
   BattleScreen screen;
   engine::World& world = screen.World();
-  const engine::Button& pause = *MainCode_Gameplay::Instance->buPause;
-  const engine::Vector2 at =
-      world.camera.CanvasToScreen(engine::CanvasCenterOf(pause.targetGraphic->Object()));
+  const engine::Vector2 at = screen.PauseButton();
   for (auto _ : state)
     benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
 }
@@ -78,9 +81,7 @@ void BM_TapOnThePauseButtonAsDrawn(benchmark::State& state) {
     engine::sdl::SdlRenderer renderer(software, world.resources);
     world.SetRenderer(&renderer);
     world.Step();
-    const engine::Button& pause = *MainCode_Gameplay::Instance->buPause;
-    const engine::Vector2 at =
-        world.camera.CanvasToScreen(engine::CanvasCenterOf(pause.targetGraphic->Object()));
+    const engine::Vector2 at = screen.PauseButton();
     for (auto _ : state)
       benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
     world.SetRenderer(nullptr);

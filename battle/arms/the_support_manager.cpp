@@ -297,12 +297,14 @@ engine::Text& AddHint(engine::World& world, engine::SceneObject& canvas) {
 
 void TheSupportManager::ShowChoosing() {
   const bool choosing = ChoosingTarget();
+  const std::optional<SUPPORT> chosen = choosing ? std::optional(eCurrentSupport) : std::nullopt;
+  if (chosen == shownChoice_) return;  // asked every frame: only a change is drawn
+  shownChoice_ = chosen;
   if (txtHint) txtHint->Object().SetActive(choosing);
   for (SupportUI::Unit& unit : SUPPORT_UI.LIST_UI_SUPPORT) {
     auto* frame = unit.buUse ? dynamic_cast<engine::Image*>(unit.buUse->targetGraphic) : nullptr;
     if (!frame) continue;
-    const bool chosen = choosing && unit.eSupport == eCurrentSupport;
-    frame->sprite = engine::Sprite(chosen ? kChosenSlotSprite : kSlotSprite);
+    frame->sprite = engine::Sprite(unit.eSupport == chosen ? kChosenSlotSprite : kSlotSprite);
   }
 }
 

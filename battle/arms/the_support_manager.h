@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The support items of the battle: the HUD's four support buttons with their uses left, the
 // target marker and the throw. A press spends one use at once and turns the battle's input to
 // choosing a target; the next touch on the field moves the marker, its release throws the item
@@ -99,6 +101,7 @@ class TheSupportManager : public engine::Behaviour {
   void ParkMarker();
   // The hint and the chosen button's highlight, for as long as a target is being chosen.
   void ShowChoosing();
+  std::optional<SUPPORT> shownChoice_;  // what the hint and the highlight show now
   engine::Routine IeStartSupport(SUPPORT support);
   // The item from its pool, placed at the start point and sent toward the target.
   void ThrowItem(SUPPORT support);

@@ -2,6 +2,7 @@
 
 #include "core/the_data_manager.h"
 #include "engine/world.h"
+#include "menus/popups/result_popup_frame.h"
 
 namespace {
 
@@ -9,13 +10,12 @@ constexpr engine::Vector3 kPosition{0.0f, 430.0f, 0.0f};
 constexpr engine::Vector2 kSize{1500.0f, 60.0f};
 constexpr float kFontSize = 36.0f;
 constexpr engine::Color kWarning{1.0f, 0.55f, 0.45f, 1.0f};
-constexpr engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
 
 }  // namespace
 
 void SaveProblemNotice::Update() {
-  const std::string problem =
-      TheDataManager::Instance ? TheDataManager::Instance->SaveProblem() : std::string();
+  if (!TheDataManager::Instance) return;  // nothing saves, so nothing fails
+  const std::string& problem = TheDataManager::Instance->SaveProblem();
   if (problem != shownProblem_) {
     shownProblem_ = problem;
     shownFor_ = problem.empty() ? 0.0f : kShownSeconds;
@@ -28,14 +28,9 @@ void SaveProblemNotice::Update() {
 void AddSaveProblemNotice(engine::World& world, engine::SceneObject& canvas) {
   engine::SceneObject& object = world.CreateObject("SaveProblemNotice", &canvas);
   auto& notice = object.AddComponent<SaveProblemNotice>();
-  engine::SceneObject& line = world.CreateObject("txtNotice", &object);
-  line.GetTransform().localPosition = kPosition;
-  auto& text = line.AddComponent<engine::Text>("", kFontSize);
-  text.size = kSize;
-  text.bold = true;
+  engine::Text& text =
+      result_popup::AddLabel(world, object, "txtNotice", "", kPosition, kSize, kFontSize);
   text.color = kWarning;
-  text.outlineWidth = 3.0f;
-  text.outlineColor = kOutline;
-  line.SetActive(false);
+  text.Object().SetActive(false);
   notice.txtNotice = &text;
 }

@@ -42,10 +42,7 @@ class BattleScreenshotTest : public ::testing::Test {
   void SetUp() override {
     ClearBattleEvents();
     harness = std::make_unique<Harness>();
-    HoldlineStart start;
-    start.scene = "Gameplay";
-    start.level = kLevel;
-    StartHoldline(World(), start);
+    StartTheBattleOfLevel(World(), kLevel);
     ASSERT_TRUE(harness->StepUntil(
         [] { return TheLevel::Instance && TheLevel::Instance->iTotalZombie > 0; }, 10.0f));
   }

@@ -15,6 +15,7 @@
 #include "battle/main_code_gameplay.h"
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
+#include "game/holdline_game.h"
 #include "menus/popups/the_ui_manager.h"
 #include "menus/ui_manager_layout.h"
 #include "services/music_manager.h"
@@ -55,6 +56,15 @@ inline void ClearBattleEvents() {
   TheEventManager::OnBulletCompleted.Clear();
   TheEventManager::OnSupportCompleted.Clear();
   TheEventManager::OnResetMagazinBullet.Clear();
+}
+
+// The real game started straight into the battle of a level, as `--scene Gameplay --level N`
+// starts it (the Menu's managers first, then the battle scene).
+inline void StartTheBattleOfLevel(engine::World& world, int level) {
+  HoldlineStart start;
+  start.scene = "Gameplay";
+  start.level = level;
+  StartHoldline(world, start);
 }
 
 struct BattleOptions {

@@ -61,17 +61,27 @@ struct EndCase {
 const EndCase kVictory{GAME_STATUS::victory, "VICTORY", POP_UP::victory, 1.5f};
 const EndCase kGameover{GAME_STATUS::gameover, "GAME OVER", POP_UP::gameover, 1.0f};
 
-class GameplayEndTest : public GameplayStateTest, public ::testing::WithParamInterface<EndCase> {};
+// Counts the ends the bus announces (victories and game overs alike).
+class GameplayEndTest : public GameplayStateTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  void SetUp() override {
+    GameplayStateTest::SetUp();
+    TheEventManager::OnGameWin.Subscribe<&GameplayEndTest::CountEnd>(this);
+    TheEventManager::OnGameover.Subscribe<&GameplayEndTest::CountEnd>(this);
+  }
+  void TearDown() override {
+    TheEventManager::OnGameWin.Unsubscribe<&GameplayEndTest::CountEnd>(this);
+    TheEventManager::OnGameover.Unsubscribe<&GameplayEndTest::CountEnd>(this);
+    GameplayStateTest::TearDown();
+  }
+
+ public:
+  void CountEnd() { ++raised; }
+  int raised = 0;
+};
 
 TEST_P(GameplayEndTest, TheResultPopupOpensAfterItsDelayOfGameTimeAndStopsTime) {
   const EndCase& end = GetParam();
-  int raised = 0;
-  struct Counter {
-    int* count;
-    void Count() { ++*count; }
-  } counter{&raised};
-  TheEventManager::OnGameWin.Subscribe<&Counter::Count>(&counter);
-  TheEventManager::OnGameover.Subscribe<&Counter::Count>(&counter);
 
   gameplay->SetGameStartus(end.status);
   EXPECT_EQ(raised, 1);
@@ -84,8 +94,6 @@ TEST_P(GameplayEndTest, TheResultPopupOpensAfterItsDelayOfGameTimeAndStopsTime) 
   EXPECT_EQ(TimeScale(), 0.0f);
   // The result popup leaves the battle paused.
   EXPECT_EQ(gameplay->eGameStatus, GAME_STATUS::pause);
-  TheEventManager::OnGameWin.Unsubscribe<&Counter::Count>(&counter);
-  TheEventManager::OnGameover.Unsubscribe<&Counter::Count>(&counter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, GameplayEndTest, ::testing::Values(kVictory, kGameover),
@@ -98,13 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Results, GameplayEndTest, ::testing::Values(kVictory, k
 TEST_P(GameplayEndTest, TheFirstResultStaysTheBattlesResult) {
   const EndCase& end = GetParam();
   const EndCase& other = end.status == GAME_STATUS::victory ? kGameover : kVictory;
-  int raised = 0;
-  struct Counter {
-    int* count;
-    void Count() { ++*count; }
-  } counter{&raised};
-  TheEventManager::OnGameWin.Subscribe<&Counter::Count>(&counter);
-  TheEventManager::OnGameover.Subscribe<&Counter::Count>(&counter);
 
   gameplay->SetGameStartus(end.status);
   harness->StepSeconds(0.5f);
@@ -115,8 +116,6 @@ TEST_P(GameplayEndTest, TheFirstResultStaysTheBattlesResult) {
   EXPECT_TRUE(Ui().isShowing(end.popup));
   EXPECT_FALSE(Ui().isShowing(other.popup));
   EXPECT_FALSE(harness->Logged(other.logLine));
-  TheEventManager::OnGameWin.Unsubscribe<&Counter::Count>(&counter);
-  TheEventManager::OnGameover.Unsubscribe<&Counter::Count>(&counter);
 }
 
 // The ×2 button: game time runs twice as fast while the battle plays, every pause still stops

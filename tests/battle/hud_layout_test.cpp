@@ -60,10 +60,7 @@ class HudLayoutTest : public ::testing::TestWithParam<ScreenShape> {
   void SetUp() override {
     ClearBattleEvents();
     harness = std::make_unique<Harness>();
-    HoldlineStart start;
-    start.scene = "Gameplay";
-    start.level = 1;
-    StartHoldline(harness->World(), start);
+    StartTheBattleOfLevel(harness->World(), 1);
     ASSERT_TRUE(harness->StepUntil([] { return TheLevel::Instance && Soldier::Instance; }, 10.0f));
     harness->StepSeconds(1.0f);  // the gun comes into his hand
     harness->World().camera.SetScreenSize(GetParam().width, GetParam().height);

@@ -45,10 +45,7 @@ class SupportBattleTest : public ::testing::Test {
   void SetUp() override {
     ClearBattleEvents();
     harness = std::make_unique<Harness>();
-    HoldlineStart start;
-    start.scene = "Gameplay";
-    start.level = 1;
-    StartHoldline(harness->World(), start);
+    StartTheBattleOfLevel(harness->World(), 1);
     harness->StepSeconds(0.5f);
     TheEventManager::OnSupportCompleted.Subscribe<&LandingCounter::Handle>(&counter);
   }
