@@ -14,7 +14,7 @@
 class GunData;
 class Zombie;
 
-class BattleRecorder : public engine::Behaviour {
+class BattleRecorder final : public engine::Behaviour {
  public:
   static constexpr int kKeptRecordings = 20;
   static constexpr int kFramesBetweenChecks = 60;

@@ -16,7 +16,7 @@
 class Zombie;
 class GunData;
 
-class MainCode_Gameplay : public engine::Behaviour, public BattleState {
+class MainCode_Gameplay final : public engine::Behaviour, public BattleState {
  public:
   static inline MainCode_Gameplay* Instance = nullptr;
   static constexpr int kTargetFrameRate = 60;

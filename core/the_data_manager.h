@@ -23,7 +23,7 @@
 #include "engine/run_instance.h"
 #include "engine/world.h"
 
-class TheDataManager : public engine::Behaviour, public TheDataManagerEnums {
+class TheDataManager final : public engine::Behaviour, public TheDataManagerEnums {
  public:
   static inline TheDataManager* Instance = nullptr;
 

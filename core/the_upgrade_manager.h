@@ -10,7 +10,7 @@
 #include "engine/run_instance.h"
 
 // It reads data/upgrades when it awakes, unless its list was filled before.
-class TheUpgradeManager : public engine::Behaviour {
+class TheUpgradeManager final : public engine::Behaviour {
  public:
   static inline TheUpgradeManager* Instance = nullptr;
 

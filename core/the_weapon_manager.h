@@ -15,7 +15,7 @@
 #include "engine/behaviour.h"
 #include "engine/run_instance.h"
 
-class TheWeaponManager : public engine::Behaviour {
+class TheWeaponManager final : public engine::Behaviour {
  public:
   static inline TheWeaponManager* Instance = nullptr;
 

@@ -164,7 +164,7 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(Resources& reso
 // to the parts on Play, when the animator is first enabled and after every advance. Enabled again
 // after it was disabled (a pooled object coming back) it starts over: parameters at their
 // defaults, the default state from its beginning.
-class Animator : public Behaviour {
+class Animator final : public Behaviour {
  public:
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 

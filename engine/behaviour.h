@@ -23,6 +23,8 @@ class Collider;
 // destroyed (disabling only the behaviour leaves them running).
 class Behaviour : public Component {
  public:
+  static constexpr ComponentFamily kFamily = ComponentFamily::Behaviour;
+  Behaviour() : Component(kFamily) {}
   ~Behaviour() override;
 
   virtual void Awake() {}

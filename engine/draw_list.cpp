@@ -158,7 +158,7 @@ void DrawList::FindDrawables(const Transform& node, bool collectWorld, SpriteSiz
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
   for (const auto& component : object.Components()) {
-    if (auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && Shows(*canvas)) {
+    if (auto* canvas = ComponentAs<const Canvas>(component.get()); canvas && Shows(*canvas)) {
       canvases_.push_back({canvas, canvases_.size()});
       return;  // everything below belongs to the canvas
     }
@@ -177,7 +177,7 @@ void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes)
   const Camera& camera = world_->camera;
   WorldEntry entry{{}, 0, t.Position().z, worldEntries_.size()};
 
-  if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
+  if (auto* sprite = ComponentAs<const SpriteRenderer>(&component)) {
     auto box = sprite->sprite.Empty() ? std::nullopt : sizes.Box(sprite->sprite.path);
     if (!box) return;
     Placement p = PlaceInWorld(t, camera);
@@ -196,7 +196,7 @@ void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes)
     entry.item.color = sprite->color;
     entry.item.flash = Clamp01(sprite->flash);
     entry.order = sprite->order;
-  } else if (auto* mesh = dynamic_cast<const TextMesh*>(&component)) {
+  } else if (auto* mesh = ComponentAs<const TextMesh>(&component)) {
     if (mesh->text.empty()) return;
     entry.item = PlacedItem(DrawKind::Text, component, PlaceInWorld(t, camera));
     entry.item.text = &mesh->text;
@@ -205,7 +205,7 @@ void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes)
     entry.item.bold = mesh->bold;
     entry.item.color = mesh->color;
     entry.order = mesh->order;
-  } else if (auto* line = dynamic_cast<const LineRenderer*>(&component)) {
+  } else if (auto* line = ComponentAs<const LineRenderer>(&component)) {
     if (line->points.size() < 2) return;
     entry.item = PlacedItem(DrawKind::Line, component, PlaceInWorld(t, camera));
     entry.item.firstPoint = linePoints_.size();
@@ -248,14 +248,14 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
   if (!object.ActiveSelf()) return;
   const Graphic* firstGraphic = object.GetComponent<Graphic>();
   for (const auto& component : object.Components()) {
-    if (auto* button = dynamic_cast<const Button*>(component.get()); button && Shows(*button)) {
+    if (auto* button = ComponentAs<const Button>(component.get()); button && Shows(*button)) {
       const Graphic* target = button->targetGraphic ? button->targetGraphic : firstGraphic;
       if (target) tints_.emplace_back(target, button->CurrentTint());
     }
   }
   Placement p = PlaceOnCanvas(node, canvas, camera);
   for (const auto& component : object.Components()) {
-    auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    auto* graphic = ComponentAs<const Graphic>(component.get());
     if (!graphic || !Shows(*graphic)) continue;
     DrawItem item = PlacedItem(DrawKind::Box, *graphic, p);
     item.local = graphic->LocalRect();
@@ -263,7 +263,7 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
     item.clipped = clipped;
     item.clip = clip;
     item.raycastTarget = graphic->raycastTarget;
-    if (auto* image = dynamic_cast<const Image*>(graphic)) {
+    if (auto* image = ComponentAs<const Image>(graphic)) {
       if (!image->sprite.Empty()) {
         item.kind = DrawKind::Sprite;
         item.sprite = &image->sprite;
@@ -271,7 +271,7 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
       item.fillMethod = image->fillMethod;
       item.fillOrigin = image->fillOrigin;
       item.fillAmount = Clamp01(image->fillAmount);
-    } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+    } else if (auto* text = ComponentAs<const Text>(graphic)) {
       item.kind = DrawKind::Text;
       item.text = &text->text;
       item.fontSize = text->fontSize;

@@ -24,7 +24,7 @@ bool RectsOverlap(const Rect& a, const Rect& b) {
 void SendTriggerEnter(Collider& receiver, Collider& other) {
   const auto& components = receiver.Object().Components();
   for (std::size_t i = 0; i < components.size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+    auto* behaviour = ComponentAs<Behaviour>(components[i].get());
     if (behaviour && behaviour->IsActiveAndEnabled()) behaviour->OnTriggerEnter(other);
   }
 }
@@ -60,7 +60,7 @@ bool BoxCollider::Contains(Vector2 p) const {
 }
 
 bool BoxCollider::Overlaps(const Collider& other) const {
-  if (auto* circle = dynamic_cast<const CircleCollider*>(&other)) return BoxCircle(*this, *circle);
+  if (auto* circle = ComponentAs<const CircleCollider>(&other)) return BoxCircle(*this, *circle);
   return RectsOverlap(Bounds(), other.Bounds());
 }
 
@@ -81,8 +81,8 @@ bool CircleCollider::Contains(Vector2 p) const {
 }
 
 bool CircleCollider::Overlaps(const Collider& other) const {
-  if (auto* box = dynamic_cast<const BoxCollider*>(&other)) return BoxCircle(*box, *this);
-  if (auto* circle = dynamic_cast<const CircleCollider*>(&other)) {
+  if (auto* box = ComponentAs<const BoxCollider>(&other)) return BoxCircle(*box, *this);
+  if (auto* circle = ComponentAs<const CircleCollider>(&other)) {
     float r = WorldRadius() + circle->WorldRadius();
     return (WorldCenter() - circle->WorldCenter()).SqrMagnitude() <= r * r;
   }

@@ -14,6 +14,8 @@ namespace engine {
 // an object active in the hierarchy take part.
 class Collider : public Component {
  public:
+  static constexpr ComponentFamily kFamily = ComponentFamily::Collider;
+  Collider() : Component(kFamily) {}
   ~Collider() override;
 
   Vector2 offset;
@@ -34,7 +36,7 @@ class Collider : public Component {
   std::uint64_t serial_ = 0;  // attach order, for stable answers
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   BoxCollider() = default;
   explicit BoxCollider(Vector2 size_) : size(size_) {}
@@ -45,7 +47,7 @@ class BoxCollider : public Collider {
   Rect Bounds() const override;
 };
 
-class CircleCollider : public Collider {
+class CircleCollider final : public Collider {
  public:
   CircleCollider() = default;
   explicit CircleCollider(float radius_) : radius(radius_) {}

@@ -14,6 +14,10 @@ namespace engine {
 
 class World;
 class SceneObject;
+class Behaviour;
+class Graphic;
+class Selectable;
+class Collider;
 
 // Place of a scene object in the hierarchy and in the plane. Rotation is in degrees about the
 // screen axis (counter-clockwise, y up); z is depth (larger is farther) and is simply added
@@ -72,6 +76,18 @@ class Transform {
   std::vector<Transform*> children_;
 };
 
+// The engine's families of components (disjoint), marked by their base classes, so that a
+// look-up for a family is a comparison rather than a dynamic_cast.
+enum class ComponentFamily : unsigned char { None, Behaviour, Graphic, Selectable, Collider };
+
+// A unique address per component class: the identity of a component's own class.
+template <class T>
+inline constexpr char kComponentTypeTag = 0;
+
+template <class T>
+concept FamilyBase = std::is_same_v<T, Behaviour> || std::is_same_v<T, Graphic> ||
+    std::is_same_v<T, Selectable> || std::is_same_v<T, Collider>;
+
 // Base of everything attached to a scene object. Components are owned by their object and die
 // with it.
 class Component {
@@ -97,12 +113,41 @@ class Component {
   // activity changed); Behaviour turns this into its lifecycle calls.
   virtual void OnActivityChanged() {}
 
+  explicit Component(ComponentFamily family) : family_(family) {}
+
  private:
   friend class SceneObject;
   friend class World;
+  template <class T>
+  friend T* ComponentAs(Component* component);
   SceneObject* object_ = nullptr;
+  const void* typeTag_ = nullptr;
+  ComponentFamily family_ = ComponentFamily::None;
   bool enabled_ = true;
 };
+
+// `component` as a T, or null. A class marked final is known by its tag, an engine family by its
+// mark; only other bases need the run-time cast.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_same_v<std::remove_const_t<T>, Component>) {
+    return component;
+  } else if constexpr (std::is_final_v<T>) {
+    return component->typeTag_ == &kComponentTypeTag<std::remove_const_t<T>>
+               ? static_cast<T*>(component)
+               : nullptr;
+  } else if constexpr (FamilyBase<std::remove_const_t<T>>) {
+    return component->family_ == T::kFamily ? static_cast<T*>(component) : nullptr;
+  } else {
+    if (component->typeTag_ == &kComponentTypeTag<std::remove_const_t<T>>)
+      return static_cast<T*>(component);
+    return dynamic_cast<T*>(component);
+  }
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+  return ComponentAs<const T>(const_cast<Component*>(component));
+}
 
 // A named node of the scene: a transform, components and an active flag. Created and owned by
 // the World (World::CreateObject); destroyed at the end of the frame by World::Destroy.
@@ -143,6 +188,7 @@ class SceneObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    component->typeTag_ = &kComponentTypeTag<T>;
     Attach(std::move(component));
     return ref;
   }
@@ -151,14 +197,14 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
     return found;
   }
   // Searches this object, then its descendants depth-first in sibling order. Inactive objects are
@@ -197,7 +243,7 @@ class SceneObject {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
     for (Transform* child : transform_.Children())
       child->Object().CollectInChildren(found, includeInactive);
   }

@@ -25,7 +25,7 @@ enum class TextAnchor {
 
 // Draws a sprite in the world at its object's transform. World drawables are drawn by `order`
 // (higher on top), then by depth: a larger world z is farther and is drawn first.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(Sprite sprite_, int order_ = 0)
@@ -44,7 +44,7 @@ class SpriteRenderer : public Component {
 
 // A text standing in the world. Its font size is in the sprites' units (108 per world unit), so
 // a 54-unit text is half a world unit tall; it is centred on its object unless aligned otherwise.
-class TextMesh : public Component {
+class TextMesh final : public Component {
  public:
   TextMesh() = default;
   explicit TextMesh(std::string text_, float fontSize_ = 54.0f)
@@ -59,7 +59,7 @@ class TextMesh : public Component {
 };
 
 // A polyline of constant width in the world.
-class LineRenderer : public Component {
+class LineRenderer final : public Component {
  public:
   std::vector<Vector3> points;
   // Points are world positions; otherwise they are local to the object's transform.

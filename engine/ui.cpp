@@ -15,7 +15,7 @@ namespace {
 Selectable* SelectableFor(const SceneObject* object) {
   for (const Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
     for (const auto& component : t->Object().Components()) {
-      if (auto* selectable = dynamic_cast<Selectable*>(component.get());
+      if (auto* selectable = ComponentAs<Selectable>(component.get());
           selectable && selectable->Enabled()) {
         return selectable;
       }
@@ -121,7 +121,7 @@ void Ui::Press(Selectable* target, Vector2 canvasPoint) {
 void Ui::Drag(Vector2 canvasPoint) {
   // A press on something inside a scroll view turns into scrolling once the pointer has moved
   // far enough; the first press is then dropped.
-  if (!dynamic_cast<ScrollView*>(pressed_)) {
+  if (!ComponentAs<ScrollView>(pressed_)) {
     ScrollView* scroll = ScrollViewAbove(*pressed_);
     if (scroll && Distance(canvasPoint, pressPoint_) > scroll->dragThreshold) {
       pressed_->pressed_ = false;

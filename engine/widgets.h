@@ -15,7 +15,7 @@ namespace engine {
 // canvas fitted into the 16:9 picture, origin at the centre, y up; the canvas object itself
 // stands at the origin. Canvases draw over the world, by `sortingOrder` (higher on top), and
 // inside a canvas in hierarchy order (later siblings and children on top).
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   Canvas() = default;
   explicit Canvas(int sortingOrder_) : sortingOrder(sortingOrder_) {}
@@ -32,6 +32,8 @@ class Canvas : public Component {
 // raycast target catches the pointer for the widgets under it.
 class Graphic : public Component {
  public:
+  static constexpr ComponentFamily kFamily = ComponentFamily::Graphic;
+  Graphic() : Component(kFamily) {}
   Vector2 size{100.0f, 100.0f};
   Vector2 pivot{0.5f, 0.5f};
   Color color = Color::White();
@@ -55,7 +57,7 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 
 // A sprite stretched over its box, or a plain colour box when it has no sprite. A fill shows
 // only the first `fillAmount` (0..1) of it, from `fillOrigin`.
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   Image() = default;
   explicit Image(Sprite sprite_, Vector2 size_) : sprite(std::move(sprite_)) { size = size_; }
@@ -68,7 +70,7 @@ class Image : public Graphic {
 
 // A text drawn in its box with DejaVu Sans; `fontSize` is in reference pixels. Lines break at
 // '\n' only. Texts do not catch the pointer unless asked to.
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   Text() { raycastTarget = false; }
   explicit Text(std::string text_, float fontSize_ = 36.0f) : Text() {
@@ -89,6 +91,8 @@ class Text : public Graphic {
 // its ancestors gets the press.
 class Selectable : public Component {
  public:
+  static constexpr ComponentFamily kFamily = ComponentFamily::Selectable;
+  Selectable() : Component(kFamily) {}
   ~Selectable() override;
 
   bool Interactable() const { return interactable_; }
@@ -118,7 +122,7 @@ struct ColorBlock {
 
 // A clickable widget: it clicks when the pointer is released over the same button it was
 // pressed on. Its tint shows on `targetGraphic`, by default the first graphic of its object.
-class Button : public Selectable {
+class Button final : public Selectable {
  public:
   using Listener = std::function<void()>;
 
@@ -140,7 +144,7 @@ class Button : public Selectable {
 
 // A value 0..1 shown by a fill image (and an optional handle moved across the slider's width).
 // Interactable sliders follow the pointer while pressed.
-class Slider : public Selectable {
+class Slider final : public Selectable {
  public:
   float Value() const { return value_; }
   void SetValue(float value);
@@ -164,7 +168,7 @@ class Slider : public Selectable {
 // click. Let go while moving, the list coasts on and slows down (`decelerationRate`: the share
 // of its speed left after a second), stopping at an end; the mouse wheel over the view scrolls
 // it by `wheelStep` a notch. While not interactable it neither drags, coasts nor turns.
-class ScrollView : public Selectable {
+class ScrollView final : public Selectable {
  public:
   Transform* content = nullptr;
   float contentHeight = 0.0f;  // reference pixels, the content's top at its local y = 0

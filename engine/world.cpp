@@ -213,7 +213,7 @@ void World::DestroyNow(SceneObject& root) {
   std::vector<Behaviour*> behaviours;
   for (SceneObject* o : subtree)
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dying_) {
+      if (auto* b = ComponentAs<Behaviour>(c.get()); b && !b->dying_) {
         b->dying_ = true;
         behaviours.push_back(b);
       }

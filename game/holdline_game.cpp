@@ -17,7 +17,7 @@ constexpr const char* kMenuScene = "Menu";
 
 // Applies a development start once the data manager has loaded the player record. It lives
 // across the first scene change and goes away when done.
-class DevelopmentStart : public engine::Behaviour {
+class DevelopmentStart final : public engine::Behaviour {
  public:
   explicit DevelopmentStart(HoldlineStart start) : start_(std::move(start)) {}
 

@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/widgets.h"
 
-class MainCode_Menu : public engine::Behaviour {
+class MainCode_Menu final : public engine::Behaviour {
  public:
   float fTimeToloading = 5.0f;
   float fCountTime = 0.0f;

@@ -45,7 +45,7 @@ struct InterstitialPacing {
   bool Allows(double now, double lastShown) const;
 };
 
-class HouseAds : public engine::Behaviour {
+class HouseAds final : public engine::Behaviour {
  public:
   static constexpr float kLoadSeconds = 1.5f;
   static constexpr float kCloseAfterSeconds = 2.0f;

@@ -12,7 +12,7 @@
 #include "engine/behaviour.h"
 #include "engine/run_instance.h"
 
-class MusicManager : public engine::Behaviour {
+class MusicManager final : public engine::Behaviour {
  public:
   static inline MusicManager* Instance = nullptr;
   static constexpr const char* kMuteKey = "Music";

@@ -22,7 +22,7 @@ namespace engine {
 class World;
 }
 
-class TheAdsManager : public engine::Behaviour, public TheAdsManagerEnums {
+class TheAdsManager final : public engine::Behaviour, public TheAdsManagerEnums {
  public:
   static inline TheAdsManager* Instance = nullptr;
   static constexpr const char* kNetATag = "NetA";

@@ -22,7 +22,7 @@ namespace engine {
 class World;
 }
 
-class TheAnalyticsManager : public engine::Behaviour, public TheAnalyticsManagerEnums {
+class TheAnalyticsManager final : public engine::Behaviour, public TheAnalyticsManagerEnums {
  public:
   static inline TheAnalyticsManager* Instance = nullptr;
 

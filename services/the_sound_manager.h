@@ -22,7 +22,7 @@ struct SOUND_CONFIG {
   const engine::AudioClip* auAudioClip = nullptr;  // null: the entry is silent
 };
 
-class TheSoundManager : public engine::Behaviour, public TheSoundManagerEnums {
+class TheSoundManager final : public engine::Behaviour, public TheSoundManagerEnums {
  public:
   static inline TheSoundManager* Instance = nullptr;
   static constexpr const char* kMuteKey = "Sound";

@@ -275,7 +275,7 @@ namespace {
 
 // Drives the script from inside the game's own loop, one step of it a frame, and closes the
 // window when it has ended.
-class ScriptDriver : public engine::Behaviour {
+class ScriptDriver final : public engine::Behaviour {
  public:
   ScriptDriver(std::vector<ScriptStep> steps, std::ostream& out, int& status)
       : steps_(std::move(steps)), out_(out), status_(status) {}

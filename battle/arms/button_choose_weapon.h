@@ -14,7 +14,7 @@ class World;
 
 class GunData;
 
-class ButtonChooseWeapon : public engine::Behaviour {
+class ButtonChooseWeapon final : public engine::Behaviour {
  public:
   static constexpr float kFirstChoiceDelay = 0.2f;
   static constexpr float kUnselectedScale = 0.9f;

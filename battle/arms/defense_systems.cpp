@@ -33,7 +33,7 @@ constexpr std::array<FireLook, 3> kFires{{
 }};
 
 // Flickers a wall fire through its three frames and lets it breathe a little.
-class WallFire : public engine::Behaviour {
+class WallFire final : public engine::Behaviour {
  public:
   std::array<std::string, 3> frames;  // made once: a frame change copies into the same buffer
   engine::SpriteRenderer* renderer = nullptr;

@@ -18,7 +18,7 @@
 
 class ElectricLine;
 
-class Gun_Normal : public HandOfWeapon {
+class Gun_Normal final : public HandOfWeapon {
  public:
   static constexpr float kSpread = 1.3f;
 
@@ -29,7 +29,7 @@ class Gun_Normal : public HandOfWeapon {
   void Shot() override;
 };
 
-class Gun_Shotgun : public HandOfWeapon {
+class Gun_Shotgun final : public HandOfWeapon {
  public:
   // The spread drawn around the pellet that hits, in degrees off its line.
   static constexpr float kPelletFan[] = {-7.0f, -3.5f, 3.5f, 7.0f};
@@ -44,7 +44,7 @@ class Gun_Shotgun : public HandOfWeapon {
   void ShowPelletSpread(engine::Vector2 muzzle);
 };
 
-class Gun_Fire : public HandOfWeapon {
+class Gun_Fire final : public HandOfWeapon {
  public:
   engine::SceneObject* _bullet = nullptr;
   engine::Vector2 vTargetOfBullet;
@@ -52,7 +52,7 @@ class Gun_Fire : public HandOfWeapon {
   void Shot() override;
 };
 
-class Gun_Electric : public HandOfWeapon {
+class Gun_Electric final : public HandOfWeapon {
  public:
   // The bolt is drawn this far in front of the field.
   static constexpr float kLineDepth = -40.0f;
@@ -69,7 +69,7 @@ class Gun_Electric : public HandOfWeapon {
   void Shot() override;
 };
 
-class Gun_Bazoka : public HandOfWeapon {
+class Gun_Bazoka final : public HandOfWeapon {
  public:
   static constexpr float kShotDelay = 0.05f;
   // Touch points right of this x take the far path; left of kCloserBelow the closer one.

@@ -14,7 +14,7 @@ namespace engine {
 class World;
 }
 
-class ItemOfSupport : public engine::Behaviour {
+class ItemOfSupport final : public engine::Behaviour {
  public:
   // Degrees of spin per frame: the spin counts frames, not game time.
   static constexpr float kSpinPerFrame = 5.0f;

@@ -54,7 +54,7 @@ class StraightBullet : public engine::Behaviour {
 };
 
 // The player's bullet, pellet or flame: flies straight to its target and lands there.
-class Bullet : public StraightBullet {
+class Bullet final : public StraightBullet {
  public:
   Bullet() : StraightBullet(30.0f) {}
 
@@ -80,7 +80,7 @@ class Bullet : public StraightBullet {
 // The rocket: flies 0.5 units a frame along its own copy of a way-point path, turning at most
 // 30 degrees at each way point, leaves smoke every 0.03 s and lands at the last point. A paused
 // battle (or any time scale but 1) freezes it.
-class BulletBazoka : public engine::Behaviour {
+class BulletBazoka final : public engine::Behaviour {
  public:
   static constexpr float kStepPerFrame = 0.5f;
   static constexpr float kMaxTurnPerWayPoint = 30.0f;
@@ -115,7 +115,7 @@ class BulletBazoka : public engine::Behaviour {
 };
 
 // The flame's look, beside its Bullet: it spins and grows while the bullet carries it.
-class BulletFire : public engine::Behaviour {
+class BulletFire final : public engine::Behaviour {
  public:
   engine::Transform* m_tranform = nullptr;
   engine::Vector3 _scale{0.05f, 0.05f, 0.05f};  // growth per frame
@@ -128,7 +128,7 @@ class BulletFire : public engine::Behaviour {
 };
 
 // A puff of rocket smoke: it rises, shrinks and fades out in about 125 frames.
-class SmockOfBazoka : public engine::Behaviour {
+class SmockOfBazoka final : public engine::Behaviour {
  public:
   static constexpr float kFadePerFrame = 0.008f;
   static constexpr float kRisePerFrame = 0.01f;
@@ -156,7 +156,7 @@ struct ThunderMaterial {
 
 // The stun gun's bolt from the muzzle to the target, shown for 0.05 s; the two looks alternate
 // shot by shot.
-class ElectricLine : public engine::Behaviour {
+class ElectricLine final : public engine::Behaviour {
  public:
   static constexpr float kShowTime = 0.05f;
   // Length of the bolt picture at scale 1, in world units.
@@ -180,7 +180,7 @@ class ElectricLine : public engine::Behaviour {
 };
 
 // A flying zombie's bullet: straight to its aim point on the defence line at fSpeed.
-class ZombieBullet : public StraightBullet {
+class ZombieBullet final : public StraightBullet {
  public:
   ZombieBullet() : StraightBullet(6.0f) {}
 
@@ -197,7 +197,7 @@ class ZombieBullet : public StraightBullet {
 
 // A projectile lobbed onto a random point of the defence line, landing 0.95 s after it was
 // activated (at unit speed); it hands itself back when it lands.
-class ZombieBullet_Bezier : public engine::Behaviour {
+class ZombieBullet_Bezier final : public engine::Behaviour {
  public:
   static constexpr float kLandingTime = 0.95f;
   static constexpr float kArcHeight = 5.0f;
@@ -220,7 +220,7 @@ class ZombieBullet_Bezier : public engine::Behaviour {
 };
 
 // The frog boss's slime: lobbed like ZombieBullet_Bezier, trailing smoke; made for one throw.
-class BulletBoss_Frog : public engine::Behaviour {
+class BulletBoss_Frog final : public engine::Behaviour {
  public:
   TheEnumManager::ZOMBIE eZombie{};  // authored
   int iDamage = 0;                   // authored
@@ -243,7 +243,7 @@ class BulletBoss_Frog : public engine::Behaviour {
 
 // The soldier boss's fireball: straight and level to the defence line, trailing smoke; made for
 // one throw.
-class BulletBoss_Soldier : public engine::Behaviour {
+class BulletBoss_Soldier final : public engine::Behaviour {
  public:
   TheEnumManager::ZOMBIE eZombie{};
   engine::Transform* _tranOfThis = nullptr;

@@ -17,7 +17,7 @@ class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
-class Soldier : public engine::Behaviour {
+class Soldier final : public engine::Behaviour {
  public:
   static inline Soldier* Instance = nullptr;
 

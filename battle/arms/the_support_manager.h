@@ -27,7 +27,7 @@ class World;
 class Soldier;
 class SupportData;
 
-class TheSupportManager : public engine::Behaviour {
+class TheSupportManager final : public engine::Behaviour {
  public:
   using SUPPORT = TheEnumManager::SUPPORT;
 

@@ -13,7 +13,7 @@
 #include "engine/math.h"
 #include "engine/sprite.h"
 
-class FlyingZombie : public Zombie {
+class FlyingZombie final : public Zombie {
  public:
   // The flight box.
   static constexpr float kBoxXMin = -0.9f;

@@ -42,7 +42,7 @@ struct SpriteBullet {
   engine::Sprite sprBulletSprite;
 };
 
-class TheZombieManager : public engine::Behaviour {
+class TheZombieManager final : public engine::Behaviour {
  public:
   static inline TheZombieManager* Instance = nullptr;
   static constexpr engine::Vector3 kParkingPlace{100.0f, 100.0f, 0.0f};

@@ -213,7 +213,7 @@ class Zombie : public engine::Behaviour {
 };
 
 // Walking zombies: plays the animator states named by its three clips.
-class NormalZombie : public Zombie {
+class NormalZombie final : public Zombie {
  public:
   std::string aniMove = "walk";  // authored: the animator states of the clips
   std::string aniAttack = "attack";

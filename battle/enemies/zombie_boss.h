@@ -21,7 +21,7 @@
 #include "engine/math.h"
 #include "engine/world.h"
 
-class ZombieBoss : public Zombie {
+class ZombieBoss final : public Zombie {
  public:
   enum class Status { walk, idie, attack };
 

@@ -11,7 +11,7 @@
 #include "engine/math.h"
 #include "engine/run_instance.h"
 
-class EffectCamera : public engine::Behaviour, public EffectCameraEnums {
+class EffectCamera final : public engine::Behaviour, public EffectCameraEnums {
  public:
   static inline EffectCamera* Instance = nullptr;
 

@@ -16,7 +16,7 @@ class TextMesh;
 
 // Shows NumberOfBlood blood bursts around the place it was put, one every 0.2 s of game time,
 // then destroys its object.
-class EffectBigBlood : public engine::Behaviour {
+class EffectBigBlood final : public engine::Behaviour {
  public:
   static constexpr float kSpread = 2.0f;  // bursts land within this distance of the centre
   static constexpr float kPause = 0.2f;
@@ -34,7 +34,7 @@ class EffectBigBlood : public engine::Behaviour {
 
 // Ends its object fTimeLife seconds of game time after each activation: destroys it (Destroy)
 // or deactivates it (Active), which hands a pooled effect back to its pool.
-class TimeLife : public engine::Behaviour {
+class TimeLife final : public engine::Behaviour {
  public:
   TYPE eType = TYPE::Active;
   float fTimeLife = 1.0f;
@@ -47,7 +47,7 @@ class TimeLife : public engine::Behaviour {
 };
 
 // The floating damage number: "-25", rising and fading while it lives.
-class TextValue : public engine::Behaviour {
+class TextValue final : public engine::Behaviour {
  public:
   engine::TextMesh* m_TextMesh = nullptr;
   engine::TextMesh* m_ShadowMesh = nullptr;  // optional dark copy behind it, for contrast
@@ -73,7 +73,7 @@ class TextValue : public engine::Behaviour {
 
 // A hat or shield knocked off a zombie: shows the item's sprite, jumps off to the right,
 // spinning, falls and fades.
-class RemoveItem : public engine::Behaviour {
+class RemoveItem final : public engine::Behaviour {
  public:
   engine::SpriteRenderer* sprItems = nullptr;
   engine::Vector2 vStartVelocity{1.6f, 3.2f};  // world units per second
@@ -93,7 +93,7 @@ class RemoveItem : public engine::Behaviour {
 
 // Fades a sprite from fFromAlpha to 0 and scales it from vFromScale to vToScale over fDuration
 // seconds of game time after each activation (smoke puffs, splashes, the flash).
-class EffectFade : public engine::Behaviour {
+class EffectFade final : public engine::Behaviour {
  public:
   engine::SpriteRenderer* m_SpriteRenderer = nullptr;
   float fDuration = 0.5f;

@@ -12,7 +12,7 @@ namespace engine {
 class SceneObject;
 }
 
-class TheEffectManager : public engine::Behaviour {
+class TheEffectManager final : public engine::Behaviour {
  public:
   static inline TheEffectManager* Instance = nullptr;
 

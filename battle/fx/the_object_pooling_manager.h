@@ -19,7 +19,7 @@
 #include "engine/run_instance.h"
 #include "engine/world.h"
 
-class TheObjectPoolingManager : public engine::Behaviour {
+class TheObjectPoolingManager final : public engine::Behaviour {
  public:
   // Where pooled objects wait while nobody uses them.
   static constexpr engine::Vector3 kParkingPlace{100.0f, 100.0f, 0.0f};

@@ -47,7 +47,7 @@ class ItemsForZombie {
   const ShieldItemForZombie* GetShield(TheEnumManager::SHIELD_OF_ZOMBIE shield) const;
 };
 
-class TheSpriteManager : public engine::Behaviour {
+class TheSpriteManager final : public engine::Behaviour {
  public:
   static inline TheSpriteManager* Instance = nullptr;
 

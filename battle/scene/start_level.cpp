@@ -33,7 +33,7 @@ engine::Vector2 Flat(engine::Vector3 point) {
 }
 
 // Lets the "SHOOT!" hint above the target beat gently, so a new player sees where to aim.
-class StartHint : public engine::Behaviour {
+class StartHint final : public engine::Behaviour {
  public:
   void Update() override {
     const float beat = 1.0f + 0.08f * std::sin(GetWorld().time.Now() * 5.0f);

@@ -13,7 +13,7 @@ class World;
 class SceneObject;
 }  // namespace engine
 
-class StartLevel : public engine::Behaviour {
+class StartLevel final : public engine::Behaviour {
  public:
   static constexpr int kFullHp = 20;
   static constexpr float kBulletReach = 2.0f;

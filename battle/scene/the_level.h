@@ -31,7 +31,7 @@ class SpriteRenderer;
 
 class Zombie;
 
-class TheLevel : public engine::Behaviour {
+class TheLevel final : public engine::Behaviour {
  public:
   // One group of a wave: zombies of one kind with the level's item chances for it.
   class UnitWave {

@@ -11,7 +11,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 
-class TrackDefense : public engine::Behaviour {
+class TrackDefense final : public engine::Behaviour {
  public:
   DefenseData* DEFENSE_DATA = nullptr;
   engine::Image* imaIcon = nullptr;

@@ -14,7 +14,7 @@
 #include "engine/world.h"
 
 // One gun of the list.
-class TrackWeapon : public engine::Behaviour {
+class TrackWeapon final : public engine::Behaviour {
  public:
   GunData* GUN_DATA = nullptr;
   engine::Button* buThis = nullptr;

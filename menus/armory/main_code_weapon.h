@@ -18,7 +18,7 @@ namespace engine {
 class World;
 }
 
-class MainCode_Weapon : public engine::Behaviour, public MainCode_WeaponEnums {
+class MainCode_Weapon final : public engine::Behaviour, public MainCode_WeaponEnums {
  public:
   // How far an unselected tab stands raised (the rules' 0.15 world units, in canvas pixels).
   static constexpr float kRaisedTab = 0.15f * 108.0f;

@@ -10,7 +10,7 @@
 #include "engine/behaviour.h"
 #include "engine/widgets.h"
 
-class TrackSupport : public engine::Behaviour {
+class TrackSupport final : public engine::Behaviour {
  public:
   TheEnumManager::SUPPORT eSupport = TheEnumManager::SUPPORT::grenade;
   SupportData* SUPPORT_DATA = nullptr;

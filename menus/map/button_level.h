@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/widgets.h"
 
-class ButtonLevel : public engine::Behaviour {
+class ButtonLevel final : public engine::Behaviour {
  public:
   static constexpr engine::Color kLockedLabel{0.75f, 0.75f, 0.75f, 0.75f};
 

@@ -24,7 +24,7 @@ namespace engine {
 class World;
 }
 
-class MainCode_LevelSelection : public engine::Behaviour {
+class MainCode_LevelSelection final : public engine::Behaviour {
  public:
   static constexpr int kLevelsPerPage = 15;
   static constexpr float kCheckInDelay = 0.5f;

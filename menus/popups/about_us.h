@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-class AboutUs : public engine::Behaviour {
+class AboutUs final : public engine::Behaviour {
  public:
   // Authored (menus/popups/about_us_layout.cpp).
   engine::Button* buBack = nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 class World;
 }
 
-class Board : public engine::Behaviour, public BoardEnums {
+class Board final : public engine::Behaviour, public BoardEnums {
  public:
   TYPE eType = TYPE::gem;
   engine::Button* buButtonThis = nullptr;

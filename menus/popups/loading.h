@@ -8,7 +8,7 @@
 #include "engine/run_instance.h"
 #include "engine/widgets.h"
 
-class Loading : public engine::Behaviour, public LoadingEnums {
+class Loading final : public engine::Behaviour, public LoadingEnums {
  public:
   // The first loading component created; never replaced while it lives (it lives as long as the
   // popup manager, for the whole run).

@@ -15,7 +15,7 @@ namespace engine {
 class World;
 }
 
-class Note : public engine::Behaviour, public NoteEnums {
+class Note final : public engine::Behaviour, public NoteEnums {
  public:
   static inline Note* Instance = nullptr;
   // The message key last set.

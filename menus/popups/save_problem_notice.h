@@ -9,7 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/widgets.h"
 
-class SaveProblemNotice : public engine::Behaviour {
+class SaveProblemNotice final : public engine::Behaviour {
  public:
   static constexpr float kShownSeconds = 4.0f;
 

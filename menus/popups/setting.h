@@ -11,7 +11,7 @@ namespace engine {
 class World;
 }
 
-class Setting : public engine::Behaviour {
+class Setting final : public engine::Behaviour {
  public:
   static constexpr engine::Color kOff{0.8f, 0.8f, 0.8f, 1.0f};
 

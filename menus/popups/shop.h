@@ -26,7 +26,7 @@ struct ShopPack {
 // The pack list; throws AuthoredDataError naming the file and field when it is malformed.
 std::vector<ShopPack> LoadShopPacks(const engine::Resources& resources);
 
-class Shop : public engine::Behaviour, public ShopEnums {
+class Shop final : public engine::Behaviour, public ShopEnums {
  public:
   // One row of the list: the pack's button and the line under its title.
   struct Row {

@@ -24,7 +24,7 @@ struct VictoryHandOff {
 
 class RewardData;
 
-class TheUiManager : public engine::Behaviour, public TheUiManagerEnums {
+class TheUiManager final : public engine::Behaviour, public TheUiManagerEnums {
  public:
   struct PopUp {
     POP_UP ePopup;
@@ -89,7 +89,7 @@ class TheUiManager : public engine::Behaviour, public TheUiManagerEnums {
 engine::Rect ViewportFor16By9(float screenWidth, float screenHeight);
 
 // The component of the "BlackCamera" object: a camera that draws plain black behind the bars.
-class BlackCamera : public engine::Behaviour {
+class BlackCamera final : public engine::Behaviour {
  public:
   engine::Color background = engine::Color::Black();
 };

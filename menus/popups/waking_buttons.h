@@ -9,7 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/widgets.h"
 
-class WakingButtons : public engine::Behaviour {
+class WakingButtons final : public engine::Behaviour {
  public:
   static constexpr float kWakeSeconds = 0.5f;
   static constexpr float kSleepingScale = 0.8f;

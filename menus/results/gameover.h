@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-class Gameover : public engine::Behaviour {
+class Gameover final : public engine::Behaviour {
  public:
   // Authored (menus/results/gameover_layout.cpp).
   engine::Button* buShop = nullptr;

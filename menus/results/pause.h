@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-class Pause : public engine::Behaviour {
+class Pause final : public engine::Behaviour {
  public:
   // Authored (menus/results/pause_layout.cpp).
   engine::Button* buBack = nullptr;

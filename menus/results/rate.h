@@ -12,7 +12,7 @@ namespace engine {
 class World;
 }
 
-class Rate : public engine::Behaviour, public RateEnums {
+class Rate final : public engine::Behaviour, public RateEnums {
  public:
   // Authored (menus/results/rate_layout.cpp); each button has a child label text.
   engine::Button* buYes = nullptr;

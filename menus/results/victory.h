@@ -15,7 +15,7 @@ namespace engine {
 class World;
 }
 
-class Victory : public engine::Behaviour {
+class Victory final : public engine::Behaviour {
  public:
   // Degrees the ray turns each frame while the popup is open.
   static constexpr float kRayTurnPerFrame = 0.2f;

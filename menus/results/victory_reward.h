@@ -16,7 +16,7 @@ namespace engine {
 class World;
 }
 
-class VictoryReward : public engine::Behaviour {
+class VictoryReward final : public engine::Behaviour {
  public:
   static inline VictoryReward* Instance = nullptr;
   // Degrees the ray turns each frame while the popup is open.

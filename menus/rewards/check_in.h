@@ -16,7 +16,7 @@ namespace engine {
 class World;
 }
 
-class CheckIn : public engine::Behaviour {
+class CheckIn final : public engine::Behaviour {
  public:
   // One day slot of a page.
   struct Track {

@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-class FreeGem : public engine::Behaviour {
+class FreeGem final : public engine::Behaviour {
  public:
   engine::Button* buThis = nullptr;
   engine::Text* txtValue = nullptr;

@@ -13,7 +13,7 @@ namespace engine {
 class World;
 }
 
-class VideoReward : public engine::Behaviour {
+class VideoReward final : public engine::Behaviour {
  public:
   static constexpr int kGiftCount = 4;
   static constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};

@@ -27,7 +27,7 @@ class World;
 
 class StepTutorial;
 
-class TheTutorialManager : public engine::Behaviour, public TheTutorialManagerEnums {
+class TheTutorialManager final : public engine::Behaviour, public TheTutorialManagerEnums {
  public:
   static constexpr const char* kTag = "isTutorial";
 
@@ -77,7 +77,7 @@ class TheTutorialManager : public engine::Behaviour, public TheTutorialManagerEn
 
 // One step: its pointing hand, the dimmed screen around its control, its line of text, and the
 // "isTutorial" collider over the control.
-class StepTutorial : public engine::Behaviour {
+class StepTutorial final : public engine::Behaviour {
  public:
   TheTutorialManagerEnums::TUTORIAL eTutorial = TheTutorialManagerEnums::TUTORIAL::none;
   float fTimeDelay = 0.0f;

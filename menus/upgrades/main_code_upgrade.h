@@ -18,7 +18,7 @@ namespace engine {
 class World;
 }
 
-class ButtonUpgrade : public engine::Behaviour {
+class ButtonUpgrade final : public engine::Behaviour {
  public:
   static constexpr float kFirstSelectionDelay = 0.1f;
 
@@ -33,7 +33,7 @@ class ButtonUpgrade : public engine::Behaviour {
   void ClickMe();
 };
 
-class MainCode_Upgrade : public engine::Behaviour {
+class MainCode_Upgrade final : public engine::Behaviour {
  public:
   class BoardInfo {
    public:
