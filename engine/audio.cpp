@@ -4,11 +4,16 @@ namespace engine {
 
 std::filesystem::path FindSoundFile(const std::filesystem::path& assetsRoot,
                                     std::string_view resourcePath) {
-  std::filesystem::path file = assetsRoot / std::filesystem::path(resourcePath);
-  if (!file.has_extension()) file += ".wav";
+  const std::filesystem::path named = assetsRoot / std::filesystem::path(resourcePath);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return {};
-  return file;
+  if (named.has_extension()) return std::filesystem::is_regular_file(named, error) ? named : "";
+  // Long sounds ship compressed, short ones as plain PCM.
+  for (const char* extension : {".ogg", ".wav"}) {
+    std::filesystem::path file = named;
+    file += extension;
+    if (std::filesystem::is_regular_file(file, error)) return file;
+  }
+  return {};
 }
 
 }  // namespace engine

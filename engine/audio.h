@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A sound loaded by its resource path ("Sounds/sfx_drum" is assets/Sounds/sfx_drum.wav). The
-// backend that loaded a clip owns it and keeps it for the whole run, so a clip pointer stays
+// A sound loaded by its resource path ("Sounds/sfx_drum" is assets/Sounds/sfx_drum.wav or .ogg).
+// The backend that loaded a clip owns it and keeps it for the whole run, so a clip pointer stays
 // valid and loading the same path twice returns the same clip.
 class AudioClip {
  public:
@@ -61,7 +61,7 @@ class Audio {
 };
 
 // Where the file of a sound resource lies: the path itself when it names an extension, else the
-// path with ".wav". Empty when no such file exists.
+// path with ".ogg" or, failing that, ".wav". Empty when no such file exists.
 std::filesystem::path FindSoundFile(const std::filesystem::path& assetsRoot,
                                     std::string_view resourcePath);
 

@@ -126,6 +126,16 @@ class Component {
   bool enabled_ = true;
 };
 
+// False when T belongs to an engine family that the component is not of.
+template <class T>
+bool MayBeOfFamily(ComponentFamily family) {
+  if constexpr (std::is_base_of_v<Behaviour, T>) return family == ComponentFamily::Behaviour;
+  if constexpr (std::is_base_of_v<Graphic, T>) return family == ComponentFamily::Graphic;
+  if constexpr (std::is_base_of_v<Selectable, T>) return family == ComponentFamily::Selectable;
+  if constexpr (std::is_base_of_v<Collider, T>) return family == ComponentFamily::Collider;
+  return true;
+}
+
 // `component` as a T, or null. A class marked final is known by its tag, an engine family by its
 // mark; only other bases need the run-time cast.
 template <class T>
@@ -141,6 +151,7 @@ T* ComponentAs(Component* component) {
   } else {
     if (component->typeTag_ == &kComponentTypeTag<std::remove_const_t<T>>)
       return static_cast<T*>(component);
+    if (!MayBeOfFamily<std::remove_const_t<T>>(component->family_)) return nullptr;
     return dynamic_cast<T*>(component);
   }
 }

@@ -295,7 +295,8 @@ void SimulationBot::TakeTheStrongestGunWithBullets() {
   ButtonChooseWeapon* strongest = nullptr;
   float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand) : 0.0f;
   // The gun buttons count while the support panel hides them.
-  for (ButtonChooseWeapon* button : AllInWorld<ButtonChooseWeapon>(world_, true)) {
+  if (gunButtons_.empty()) gunButtons_ = AllInWorld<ButtonChooseWeapon>(world_, true);
+  for (ButtonChooseWeapon* button : gunButtons_) {
     const GunData* gun = button->GUN_DATA;
     if (!gun || gun == inHand || !button->buChoose || !CanFire(*gun)) continue;
     if (const float firepower = FirepowerNow(*gun); firepower > mostFirepower) {

@@ -93,6 +93,8 @@ class SimulationBot {
   Step step_ = Step::shoot;
   float lastThrowTime_ = -kSecondsBetweenThrows;
   ButtonChooseWeapon* gunToTake_ = nullptr;
+  // The gun slots of the HUD, found once: they stand for the whole battle.
+  std::vector<ButtonChooseWeapon*> gunButtons_;
   engine::Vector2 lastPress_;  // on the screen
   bool pressed_ = false;
   int framesReadingReward_ = 0;

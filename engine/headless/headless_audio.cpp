@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include <vorbis/vorbisfile.h>
+
 namespace engine {
 
 namespace {
@@ -41,6 +43,18 @@ float WavLengthSeconds(const std::filesystem::path& file) {
   return 0.0f;
 }
 
+float OggLengthSeconds(const std::filesystem::path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.c_str(), &vorbis) != 0) return 0.0f;
+  const double seconds = ov_time_total(&vorbis, -1);
+  ov_clear(&vorbis);
+  return seconds > 0.0 ? float(seconds) : 0.0f;
+}
+
+float SoundLengthSeconds(const std::filesystem::path& file) {
+  return file.extension() == ".ogg" ? OggLengthSeconds(file) : WavLengthSeconds(file);
+}
+
 HeadlessAudio::HeadlessAudio(std::filesystem::path assetsRoot)
     : assetsRoot_(std::move(assetsRoot)) {}
 
@@ -50,7 +64,7 @@ const AudioClip* HeadlessAudio::LoadClip(std::string_view resourcePath) {
   std::unique_ptr<AudioClip> clip;
   std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
   if (!file.empty())
-    clip = std::make_unique<AudioClip>(std::string(resourcePath), WavLengthSeconds(file));
+    clip = std::make_unique<AudioClip>(std::string(resourcePath), SoundLengthSeconds(file));
   const AudioClip* result = clip.get();
   clips_.emplace(std::string(resourcePath), std::move(clip));
   return result;

@@ -63,5 +63,9 @@ class HeadlessAudio : public Audio {
 
 // The length in seconds of a PCM WAV file from its header; 0 when it cannot be read.
 float WavLengthSeconds(const std::filesystem::path& file);
+// The length in seconds of an Ogg Vorbis file; 0 when it cannot be read.
+float OggLengthSeconds(const std::filesystem::path& file);
+// The length of a sound file of either kind, by its extension.
+float SoundLengthSeconds(const std::filesystem::path& file);
 
 }  // namespace engine

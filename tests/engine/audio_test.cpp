@@ -64,9 +64,22 @@ TEST_F(AudioFixture, ClipsAreFoundByResourcePathAndCached) {
   EXPECT_EQ(audio.LoadClip("Sounds"), nullptr);  // a folder is not a sound
 }
 
-TEST_F(AudioFixture, UnreadableWavHasNoLength) {
+TEST_F(AudioFixture, UnreadableSoundsHaveNoLength) {
   EXPECT_EQ(WavLengthSeconds(Root() / "Sounds/broken.wav"), 0.0f);
   EXPECT_EQ(WavLengthSeconds(Root() / "Sounds/absent.wav"), 0.0f);
+  EXPECT_EQ(OggLengthSeconds(Root() / "Sounds/broken.wav"), 0.0f);
+  EXPECT_EQ(SoundLengthSeconds(Root() / "Sounds/absent.ogg"), 0.0f);
+}
+
+// The game's long sounds are compressed: found before a plain file of the same name, and measured.
+TEST_F(AudioFixture, CompressedSoundsAreFoundFirstAndMeasured) {
+  const std::filesystem::path assets = HOLDLINE_TEST_ASSETS;
+  std::filesystem::copy_file(assets / "Music/menu_theme.ogg", Root() / "Music/track_c.ogg",
+                             std::filesystem::copy_options::overwrite_existing);
+  WriteWav(Root() / "Music/track_c.wav", 2.0f);
+  EXPECT_EQ(FindSoundFile(Root(), "Music/track_c").extension(), ".ogg");
+  EXPECT_EQ(FindSoundFile(Root(), "Music/track_c.wav").extension(), ".wav");
+  EXPECT_GT(audio.LoadClip("Music/track_c")->LengthSeconds(), 45.0f);
 }
 
 TEST_F(AudioFixture, OneShotsOverlapAndMutedOnesAreRecordedAsSilent) {

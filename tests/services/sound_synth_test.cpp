@@ -15,6 +15,7 @@
 #include "core/vocabulary.h"
 #include "tools/sound_synth/effects.h"
 #include "tools/sound_synth/music.h"
+#include "tools/sound_synth/ogg.h"
 #include "tools/sound_synth/wav.h"
 
 namespace synth {
@@ -188,17 +189,56 @@ TEST_F(WavFile, WritingToAMissingFolderFails) {
   EXPECT_FALSE(WriteWav(Path("missing/folder/clip.wav"), Audio{44100, {{0.0f}}}));
 }
 
+// A built sound, plain or compressed, as the game finds it.
+bool ReadBuilt(const std::filesystem::path& withoutExtension, Audio& audio) {
+  const std::filesystem::path ogg = std::filesystem::path(withoutExtension) += ".ogg";
+  if (std::filesystem::exists(ogg)) return ReadOggVorbis(ogg.string(), audio);
+  return ReadWav((std::filesystem::path(withoutExtension) += ".wav").string(), audio);
+}
+
 TEST(BuiltAssets, HoldEveryClipAndTheTracks) {
   const std::filesystem::path assets = HOLDLINE_TEST_ASSETS;
   for (const std::string& name : kSoundNames) {
     Audio clip;
-    EXPECT_TRUE(ReadWav((assets / "Sounds" / (name + ".wav")).string(), clip)) << name;
+    EXPECT_TRUE(ReadBuilt(assets / "Sounds" / name, clip)) << name;
     EXPECT_EQ(clip.channels.size(), 1u) << name;
     EXPECT_EQ(clip.rate, kEffectRate) << name;
+    EXPECT_NEAR(clip.Seconds(), float(Effect(name).size()) / kEffectRate, 1e-3f) << name;
   }
-  for (const std::string& name : TrackNames()) {
-    EXPECT_TRUE(std::filesystem::exists(assets / "Music" / (name + ".wav"))) << name;
+}
+
+// The tracks ship compressed to a small part of their PCM size, yet decode to exactly their
+// frames, so a loop has no gap, and the seam is still an ordinary step.
+TEST_P(MusicTrack, ShipsAsASmallGaplessOggLoop) {
+  const Audio& track = Track(GetParam());
+  const std::filesystem::path file =
+      std::filesystem::path(HOLDLINE_TEST_ASSETS) / "Music" / (GetParam() + ".ogg");
+  Audio decoded;
+  ASSERT_TRUE(ReadOggVorbis(file.string(), decoded));
+  EXPECT_EQ(decoded.rate, track.rate);
+  ASSERT_EQ(decoded.channels.size(), track.channels.size());
+  EXPECT_EQ(decoded.Frames(), track.Frames());
+  EXPECT_LT(std::filesystem::file_size(file), track.Frames() * 4 / 8);
+  for (const Samples& channel : decoded.channels)
+    EXPECT_LE(std::abs(channel.front() - channel.back()), 2.0f * TypicalLargeStep(channel));
+}
+
+TEST_F(WavFile, OggRoundTripKeepsRateChannelsAndLength) {
+  Audio written{22050, {Samples(10000), Samples(10000)}};
+  for (size_t i = 0; i < 10000; ++i) {
+    written.channels[0][i] = 0.5f * std::sin(float(i) * 0.05f);
+    written.channels[1][i] = 0.3f * std::sin(float(i) * 0.02f);
   }
+  ASSERT_TRUE(WriteOggVorbis(Path("round_trip.ogg"), written));
+  Audio read;
+  ASSERT_TRUE(ReadOggVorbis(Path("round_trip.ogg"), read));
+  EXPECT_EQ(read.rate, 22050);
+  ASSERT_EQ(read.channels.size(), 2u);
+  EXPECT_EQ(read.Frames(), 10000u);
+  EXPECT_NEAR(Rms(read.channels[0]), Rms(written.channels[0]), 0.02f);
+  { std::ofstream(Path("not_audio.ogg")) << "OggSjunk"; }
+  EXPECT_FALSE(ReadOggVorbis(Path("not_audio.ogg"), read));
+  EXPECT_FALSE(WriteOggVorbis(Path("missing/folder/clip.ogg"), written));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace synth {
 constexpr int kEffectRate = 44100;
 
 struct EffectRecipe {
-  std::string_view name;  // the clip's file name without ".wav"
+  std::string_view name;  // the clip's file name, without its extension
   Samples (*render)();    // the raw clip, before finishing
 };
 

@@ -11,7 +11,7 @@ namespace synth {
 constexpr int kMusicRate = 44100;
 
 struct MusicRecipe {
-  std::string_view name;  // the track's file name without ".wav"
+  std::string_view name;  // the track's file name, without its extension
   Audio (*render)();      // the finished loop
 };
 
