@@ -102,6 +102,7 @@ void DrawList::Clear() {
 void DrawList::Build(const World& world, SpriteSizes& sizes) {
   Clear();
   world_ = &world;
+  sizes_ = &sizes;
   for (const Transform* root : world.Roots())
     FindDrawables(*root, true, &sizes);
   // Lower order first; within an order the farther (larger z) first; ties keep scene order.
@@ -144,6 +145,7 @@ std::vector<int> PlaceInScene(const World& world, const Transform& node) {
 void DrawList::BuildUi(const World& world) {
   Clear();
   world_ = &world;
+  sizes_ = nullptr;  // a hit test needs no pictures
   std::vector<std::pair<std::vector<int>, const Canvas*>> found;
   for (const Canvas* canvas : world.ui.Canvases())
     if (IsOutermostShown(*canvas))
@@ -178,8 +180,9 @@ void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes)
   WorldEntry entry{{}, 0, t.Position().z, worldEntries_.size()};
 
   if (auto* sprite = ComponentAs<const SpriteRenderer>(&component)) {
-    auto box = sprite->sprite.Empty() ? std::nullopt : sizes.Box(sprite->sprite.path);
-    if (!box) return;
+    const SpriteAsset* asset = sprite->sprite.Empty() ? nullptr : &sizes.Asset(sprite->sprite.path);
+    if (!asset || !asset->box) return;
+    const std::optional<SvgBox>& box = asset->box;
     Placement p = PlaceInWorld(t, camera);
     if (sprite->size) {
       p.axisX = p.axisX * (sprite->size->x * kSvgUnitsPerWorldUnit / box->width);
@@ -192,6 +195,7 @@ void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes)
     Vector2 pivot = PivotOf(sprite->sprite, *box);
     entry.item.local = {-pivot.x, pivot.y - box->height, box->width, box->height};
     entry.item.sprite = &sprite->sprite;
+    entry.item.asset = asset;
     entry.item.svgBox = *box;
     entry.item.color = sprite->color;
     entry.item.flash = Clamp01(sprite->flash);
@@ -267,6 +271,7 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
       if (!image->sprite.Empty()) {
         item.kind = DrawKind::Sprite;
         item.sprite = &image->sprite;
+        if (sizes_) item.asset = &sizes_->Asset(image->sprite.path);
       }
       item.fillMethod = image->fillMethod;
       item.fillOrigin = image->fillOrigin;

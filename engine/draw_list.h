@@ -35,6 +35,7 @@ struct DrawItem {
 
   // Sprite and box
   const Sprite* sprite = nullptr;
+  const SpriteAsset* asset = nullptr;  // the sprite's file and size, when built with sizes
   SvgBox svgBox;
   float flash = 0.0f;
   FillMethod fillMethod = FillMethod::None;
@@ -99,6 +100,7 @@ class DrawList {
                     bool clipped, Rect clip);
 
   const World* world_ = nullptr;
+  SpriteSizes* sizes_ = nullptr;  // while building a whole frame
   std::vector<DrawItem> items_;
   std::vector<WorldEntry> worldEntries_;
   std::vector<CanvasRoot> canvases_;

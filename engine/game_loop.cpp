@@ -67,6 +67,7 @@ void RunFrames(World& world, const std::function<void(World&, float)>& runFrame)
     } else {
       world.Step(seconds);
     }
+    if (world.time.Frame() == 1) world.log.Debug("The first frame is shown");
     WaitWhileStill(world, stillFrames);
     WaitForNextFrame(frameStart, world.time.TargetFrameRate());
   }

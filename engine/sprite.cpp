@@ -60,13 +60,14 @@ std::optional<SvgBox> ParseSvgBox(std::string_view svgText) {
   return box;
 }
 
-std::optional<SvgBox> SpriteSizes::Box(const std::string& resourcePath) {
-  auto [it, inserted] = boxes_.try_emplace(resourcePath);
+const SpriteAsset& SpriteSizes::Asset(const std::string& resourcePath) {
+  auto [it, inserted] = assets_.try_emplace(resourcePath);
   if (inserted) {
-    std::ifstream in(resolve_(resourcePath), std::ios::binary);
+    it->second.file = resolve_(resourcePath);
+    std::ifstream in(it->second.file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    it->second = ParseSvgBox(text.str());
+    it->second.box = ParseSvgBox(text.str());
   }
   return it->second;
 }

@@ -43,20 +43,26 @@ struct SvgBox {
 // viewBox. None for text that is not an SVG with a positive size.
 std::optional<SvgBox> ParseSvgBox(std::string_view svgText);
 
-// Sizes of the sprites' SVG files, read once per file. `resolve` maps a resource path to its file.
+// A sprite's SVG file and its size, found once per resource path.
+struct SpriteAsset {
+  std::filesystem::path file;
+  std::optional<SvgBox> box;  // none when the file is missing or not an SVG
+};
+
+// The sprites' SVG files and sizes, read once per file; an asset keeps its address for the life
+// of the registry, so a draw item can carry it. `resolve` maps a resource path to its file.
 class SpriteSizes {
  public:
   using Resolver = std::function<std::filesystem::path(const std::string& resourcePath)>;
   explicit SpriteSizes(Resolver resolve) : resolve_(std::move(resolve)) {}
 
+  const SpriteAsset& Asset(const std::string& resourcePath);
   // The viewBox size of the sprite's file; none when the file is missing or not an SVG.
-  std::optional<SvgBox> Box(const std::string& resourcePath);
-  // The file a resource path stands for.
-  std::filesystem::path File(const std::string& resourcePath) { return resolve_(resourcePath); }
+  std::optional<SvgBox> Box(const std::string& resourcePath) { return Asset(resourcePath).box; }
 
  private:
   Resolver resolve_;
-  std::unordered_map<std::string, std::optional<SvgBox>> boxes_;
+  std::unordered_map<std::string, SpriteAsset> assets_;
 };
 
 // The pivot of a sprite in user units from its viewBox's top-left corner, y down.

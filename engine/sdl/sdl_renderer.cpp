@@ -199,10 +199,12 @@ void SdlRenderer::Paint(World& world) {
   SDL_RenderFillRectF(renderer_, &picture);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+  clipSet_ = false;
   for (const engine::DrawItem& item : list_.Items()) {
     SetClip(item);
     DrawItem(item);
   }
+  FlushBatch();
   sprites_.EndFrame();
   texts_.EndFrame();
 }
@@ -215,18 +217,38 @@ void SdlRenderer::SetClip(const engine::DrawItem& item) {
     float y1 = std::min(clip.y + clip.h, item.clip.y + item.clip.h);
     clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
+  if (clipSet_ && clip == clip_) return;
+  FlushBatch();  // what is batched was meant for the old rectangle
   clip_ = clip;
+  clipSet_ = true;
   SDL_Rect pixels{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
                   static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
   SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
-void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
-                         int indexCount) {
+namespace {
+
+bool WhollyInside(const SDL_Vertex* vertices, const int* indices, int indexCount, Rect clip) {
+  for (int i = 0; i < indexCount; ++i) {
+    const SDL_FPoint p = vertices[indices[i]].position;
+    if (p.x < clip.x || p.y < clip.y || p.x > clip.x + clip.w || p.y > clip.y + clip.h)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SdlRenderer::CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                            std::vector<SDL_Vertex>& out) {
+  const Rect c = clip_;
+  if (WhollyInside(vertices, indices, indexCount, c)) {
+    for (int i = 0; i < indexCount; ++i)
+      out.push_back(vertices[indices[i]]);
+    return;
+  }
   // Triangles are cut to the clip rectangle first: parts far off screen cost nothing, and the
   // software renderer is not given coordinates it cannot cope with.
-  const Rect c = clip_;
-  clipped_.clear();
   for (int i = 0; i + 2 < indexCount; i += 3) {
     polygon_.assign({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
     ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return p.x - c.x; });
@@ -234,15 +256,22 @@ void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const
     ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return p.y - c.y; });
     ClipPolygon(polygon_, scratch_, [&](SDL_FPoint p) { return c.y + c.h - p.y; });
     for (std::size_t k = 1; k + 1 < polygon_.size(); ++k) {
-      clipped_.insert(clipped_.end(), {polygon_[0], polygon_[k], polygon_[k + 1]});
+      out.insert(out.end(), {polygon_[0], polygon_[k], polygon_[k + 1]});
     }
   }
-  if (clipped_.empty()) return;
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
+                         int indexCount) {
   if (!software_) {
-    SDL_RenderGeometry(renderer_, texture, clipped_.data(), static_cast<int>(clipped_.size()),
-                       nullptr, 0);
+    // Runs of one texture under one clip rectangle go to SDL as one geometry call.
+    if (texture != batchTexture_) FlushBatch();
+    batchTexture_ = texture;
+    CutToClip(vertices, indices, indexCount, batch_);
     return;
   }
+  clipped_.clear();
+  CutToClip(vertices, indices, indexCount, clipped_);
   // SDL's software renderer turns pairs of triangles that form a rectangle into a plain copy,
   // which loses a texture turned by a quarter; one triangle at a time keeps the mapping, and a
   // big one goes in pieces its integer texel arithmetic copes with.
@@ -251,6 +280,13 @@ void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const
   for (std::size_t i = 0; i < clipped_.size(); i += 3) {
     SubmitSoftwareTriangle(texture, textureSize, &clipped_[i]);
   }
+}
+
+void SdlRenderer::FlushBatch() {
+  if (!batch_.empty())
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                       nullptr, 0);
+  batch_.clear();
 }
 
 void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point textureSize,
@@ -290,7 +326,8 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
 }
 
 void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
-  auto box = sizes_.Box(item.sprite->path);
+  const SpriteAsset& asset = item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
+  const std::optional<SvgBox>& box = asset.box;
   if (!box || item.local.w <= 0.0f || item.local.h <= 0.0f) return;
   Vector2 pixelScale = item.PixelScale();
   float needed =
@@ -303,8 +340,7 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
     return std::clamp(static_cast<int>(std::ceil(side)), 1, maxRasterSide_);
   };
   int width = pixels(box->width * scale), height = pixels(box->height * scale);
-  std::filesystem::path file = sizes_.File(item.sprite->path);
-  SDL_Texture* texture = sprites_.Get(file, width, height);
+  SDL_Texture* texture = sprites_.Get(asset, width, height);
   if (!texture) return;
 
   auto drawWith = [&](SDL_Texture* tex, Color color) {
@@ -318,7 +354,7 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
   };
   drawWith(texture, item.color);
   if (item.flash > 0.0f) {
-    if (SDL_Texture* white = sprites_.Get(file, width, height, true)) {
+    if (SDL_Texture* white = sprites_.Get(asset, width, height, true)) {
       drawWith(white, Color::White().WithAlpha(item.flash * item.color.a));
     }
   }

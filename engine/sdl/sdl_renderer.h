@@ -49,6 +49,10 @@ class SdlRenderer : public Renderer {
   void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Color color);
   void SetClip(const engine::DrawItem& item);
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
+  // Appends the triangles, cut to the clip rectangle unless wholly inside it.
+  void CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                 std::vector<SDL_Vertex>& out);
+  void FlushBatch();
   void SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point textureSize,
                               const SDL_Vertex* triangle);
 
@@ -60,11 +64,13 @@ class SdlRenderer : public Renderer {
   DrawList list_;
   Rect viewport_;
   std::optional<std::uint64_t> shownPicture_;
-  std::int64_t drawnFrame_ =
-      -1;  // the frame whose list list_ holds  // the signature of the picture on the screen
+  std::int64_t drawnFrame_ = -1;  // the frame whose list list_ holds
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   Rect clip_;
+  bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
+  std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call
+  SDL_Texture* batchTexture_ = nullptr;
   bool software_ = false;
   int maxRasterSide_ = 0;  // the largest raster side the renderer's textures hold
   std::vector<SDL_Vertex> polygon_, scratch_, clipped_, pieces_;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace engine::sdl {
@@ -11,10 +12,18 @@ SpriteCache::~SpriteCache() {
   Clear();
 }
 
-const std::string* SpriteCache::SvgText(const std::filesystem::path& svgFile) {
-  auto [it, inserted] = svgTexts_.try_emplace(svgFile.string());
+std::size_t SpriteCache::KeyHash::operator()(const Key& key) const {
+  std::size_t hash = std::hash<const void*>()(key.asset);
+  for (std::size_t part :
+       {std::size_t(key.width), std::size_t(key.height), std::size_t(key.silhouette)})
+    hash = hash * 1000003u ^ part;
+  return hash;
+}
+
+const std::string* SpriteCache::SvgText(const SpriteAsset& asset) {
+  auto [it, inserted] = svgTexts_.try_emplace(&asset);
   if (inserted) {
-    std::ifstream in(svgFile, std::ios::binary);
+    std::ifstream in(asset.file, std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
     it->second = contents.str();
@@ -40,48 +49,66 @@ SDL_Surface* WhiteSilhouette(SDL_Surface* picture) {
 
 }  // namespace
 
-SDL_Texture* SpriteCache::Get(const std::filesystem::path& svgFile, int width, int height,
-                              bool silhouette) {
+SDL_Texture* SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette) {
   if (width <= 0 || height <= 0) return nullptr;
-  key_ = svgFile.string();
-  key_ += '|' + std::to_string(width) + '|' + std::to_string(height) + (silhouette ? "w" : "");
-  if (auto it = textures_.find(key_); it != textures_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
-  }
-  Entry entry{nullptr, frame_};
-  if (const std::string* svg = SvgText(svgFile)) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-    if (surface && silhouette) {
-      SDL_Surface* white = WhiteSilhouette(surface);
-      SDL_FreeSurface(surface);
-      surface = white;
-    }
-    if (surface) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      SDL_FreeSurface(surface);
-      if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-      }
-    }
-    SDL_RWclose(source);
-  }
+  auto [it, inserted] = textures_.try_emplace(Key{&asset, width, height, silhouette});
+  Entry& entry = it->second;
+  entry.lastUsed = frame_;
+  if (!inserted) return entry.texture;
   // A failed raster is remembered too, so a broken file is not re-read every frame.
-  textures_.emplace(key_, entry);
+  entry.texture = Rasterise(asset, width, height, silhouette);
+  if (entry.texture) entry.bytes = std::size_t(width) * std::size_t(height) * 4;
+  textureBytes_ += entry.bytes;
   return entry.texture;
+}
+
+SDL_Texture* SpriteCache::Rasterise(const SpriteAsset& asset, int width, int height,
+                                    bool silhouette) {
+  const std::string* svg = SvgText(asset);
+  if (!svg) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_RWclose(source);
+  if (surface && silhouette) {
+    SDL_Surface* white = WhiteSilhouette(surface);
+    SDL_FreeSurface(surface);
+    surface = white;
+  }
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+void SpriteCache::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  textureBytes_ -= it->second.bytes;
+  textures_.erase(it);
+}
+
+void SpriteCache::DropLeastRecentlyUsed() {
+  while (textureBytes_ > budgetBytes_) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+      if (it->second.bytes > 0 &&
+          (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == textures_.end() || oldest->second.lastUsed == frame_) return;
+    Free(oldest);
+  }
 }
 
 void SpriteCache::EndFrame(int framesUnused) {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > framesUnused) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > framesUnused) Free(it);
+    it = next;
   }
+  DropLeastRecentlyUsed();
   ++frame_;
 }
 
@@ -90,6 +117,7 @@ void SpriteCache::Clear() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   }
   textures_.clear();
+  textureBytes_ = 0;
 }
 
 }  // namespace engine::sdl

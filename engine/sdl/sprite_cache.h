@@ -2,45 +2,70 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 
+#include "engine/sprite.h"
+
 namespace engine::sdl {
 
-// Textures of SVG sprites rasterised at the pixel sizes the screen asks for, keyed by (file,
-// width, height). The SVG text is read once per file; a texture not used for a while is freed,
-// and Clear() drops everything (the screen size changed, every sprite needs a new raster).
+// Textures of SVG sprites rasterised at the pixel sizes the screen asks for, keyed by (sprite
+// file, width, height) without building any text. The SVG text is read once per file. A texture
+// not used for a while is freed, and so are the least recently used ones while the textures
+// together pass their budget; Clear() drops everything (the screen size changed, every sprite
+// needs a new raster).
 class SpriteCache {
  public:
-  explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Enough for every sprite of a busy battle at 4K, with room for the next scene's.
+  static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
+
+  explicit SpriteCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes)
+      : renderer_(renderer), budgetBytes_(budgetBytes) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The texture of an SVG file rasterised to fit width × height pixels (aspect kept); null when
-  // the file is missing or cannot be read. A silhouette is the same picture in plain white.
-  SDL_Texture* Get(const std::filesystem::path& svgFile, int width, int height,
-                   bool silhouette = false);
+  // The texture of a sprite's SVG file rasterised to fit width × height pixels (aspect kept);
+  // null when the file is missing or cannot be read. A silhouette is the same picture in plain
+  // white. The asset must outlive the cache (the renderer's sprite sizes do).
+  SDL_Texture* Get(const SpriteAsset& asset, int width, int height, bool silhouette = false);
 
-  // Frees textures not used during the last `framesUnused` frames and starts a new frame.
+  // Frees textures not used during the last `framesUnused` frames, then the least recently used
+  // while over the budget (never one drawn in this frame), and starts a new frame.
   void EndFrame(int framesUnused = 120);
   void Clear();
-  size_t TextureCount() const { return textures_.size(); }
+  std::size_t TextureCount() const { return textures_.size(); }
+  std::size_t TextureBytes() const { return textureBytes_; }
 
  private:
+  struct Key {
+    const SpriteAsset* asset;
+    int width;
+    int height;
+    bool silhouette;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
   struct Entry {
     SDL_Texture* texture = nullptr;
-    int64_t lastUsed = 0;
+    std::int64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
-  const std::string* SvgText(const std::filesystem::path& svgFile);
+  const std::string* SvgText(const SpriteAsset& asset);
+  SDL_Texture* Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette);
+  void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
+  void DropLeastRecentlyUsed();
 
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, std::string> svgTexts_;  // file → contents ("" when missing)
-  std::unordered_map<std::string, Entry> textures_;        // "file|w|h" → texture
-  std::string key_;
-  int64_t frame_ = 0;
+  std::size_t budgetBytes_;
+  std::size_t textureBytes_ = 0;
+  std::unordered_map<const SpriteAsset*, std::string> svgTexts_;  // "" when missing
+  std::unordered_map<Key, Entry, KeyHash> textures_;
+  std::int64_t frame_ = 0;
 };
 
 }  // namespace engine::sdl
