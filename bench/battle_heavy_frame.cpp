@@ -1,7 +1,8 @@
-// One frame of the heaviest battle: the last wave of a 12-wave level with its boss, 50 zombies on
-// the field (both flying kinds among them, shooting), 40 bullets and 3 rockets with their smoke in
-// flight, and the impacts they make. Reports the time per frame and the heap allocations per
-// frame once warm (the goal: at most 250 µs and none).
+// One frame of the heaviest battle in play: the last wave of a 12-wave level with its boss, 50
+// zombies on the field (both flying kinds among them, shooting, the walkers striking the walls),
+// 40 bullets and 3 rockets with their smoke in flight, the impacts they make, and the player's
+// taps on the field with the UI's hit test of each. Reports the time per frame and the heap
+// allocations per frame once warm (the goal: at most 250 µs and none).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "battle/gameplay_layout.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/level_templates.h"
+#include "battle/scene/start_level.h"
 #include "battle/scene/the_level.h"
 #include "core/definitions.h"
 #include "core/the_weapon_manager.h"
@@ -63,6 +65,7 @@ class HeavyBattle {
     // The first gun button puts the rifle in hand 0.2 s after the HUD starts.
     for (int i = 0; i < 20; ++i)
       world_.Step();
+    TakeAwayTheStartBarrel();
     ReleaseTheLastWave();
   }
 
@@ -76,6 +79,16 @@ class HeavyBattle {
       for (Zombie* zombie : pool.LIST)
         alive += zombie->ALIVE ? 1 : 0;
     return alive + (level_->_boss && level_->_boss->ActiveSelf() ? 1 : 0);
+  }
+
+  bool InPlay() const { return MainCode_Gameplay::Instance->IsPlaying(); }
+
+  // A finger on the field: pressed one frame in three and let go in the next.
+  void Tap() {
+    const std::int64_t frame = world_.time.Frame();
+    if (frame % 3 == 0)
+      world_.input.InjectPointer(world_.camera.WorldToScreen(RandomFieldPoint()), true);
+    if (frame % 3 == 1) world_.input.InjectPointer(world_.input.ScreenPosition(), false);
   }
 
   // Keeps the field busy: bullets and rockets that land on the zombies without killing them.
@@ -106,7 +119,7 @@ class HeavyBattle {
     GunData rifle;
     rifle.ORIGINAL_DATA.eWeapon = WEAPON::m16;
     rifle.ORIGINAL_DATA.bUnlocked = rifle.ORIGINAL_DATA.bEquiped = true;
-    rifle.ORIGINAL_DATA.iCurrentAmmo = 1000;
+    rifle.ORIGINAL_DATA.iCurrentAmmo = 1'000'000'000;  // taps for the whole run
     rifle.objPrefabHand = GunHandTemplateName(WEAPON::m16);
     rifle.sprIcon = "sprites/icons/icon_m16";
     rifle.sprBullet = sprBullet_.path;
@@ -154,6 +167,13 @@ class HeavyBattle {
     return level;
   }
 
+  // The player has shot it; a stray bullet on it would call the next wave, which is victory.
+  void TakeAwayTheStartBarrel() {
+    for (engine::Transform* root : world_.Roots())
+      if (StartLevel* barrel = root->Object().GetComponentInChildren<StartLevel>(true))
+        world_.Destroy(barrel->Object());
+  }
+
   // The wave routine releases the last wave quickly, and the field fills.
   void ReleaseTheLastWave() {
     level_->iCurrentWave = static_cast<int>(level_->LIST_WAVE.size()) - 2;
@@ -161,6 +181,7 @@ class HeavyBattle {
     level_->LoadWave();
     const int frames = static_cast<int>(kWarmUpSeconds / world_.time.FixedStep());
     for (int i = 0; i < frames; ++i) {
+      Tap();
       TopUpFire();
       world_.Step();
     }
@@ -191,6 +212,7 @@ void BM_BattleHeavyFrame(benchmark::State& state) {
   const long long before = allocation_counter::Count();
   std::int64_t frames = 0;
   for (auto _ : state) {
+    battle->Tap();
     battle->TopUpFire();
     battle->World().Step();
     ++frames;
@@ -200,9 +222,10 @@ void BM_BattleHeavyFrame(benchmark::State& state) {
       frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0.0;
   state.counters["zombies"] = battle->ZombiesAlive();
   state.counters["wanted_zombies"] = kZombiesOnField;
+  state.counters["in_play"] = battle->InPlay() ? 1 : 0;
 }
 
-BENCHMARK(BM_BattleHeavyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_BattleHeavyFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 

@@ -106,11 +106,13 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   for (const Transform* root : world.Roots())
     FindDrawables(*root, true, &sizes);
   // Lower order first; within an order the farther (larger z) first; ties keep scene order.
-  std::stable_sort(worldEntries_.begin(), worldEntries_.end(),
-                   [](const WorldEntry& a, const WorldEntry& b) {
-                     if (a.order != b.order) return a.order < b.order;
-                     return a.depth > b.depth;
-                   });
+  // Ties keep the order of discovery, so the sort needs no buffer of its own.
+  std::sort(worldEntries_.begin(), worldEntries_.end(),
+            [](const WorldEntry& a, const WorldEntry& b) {
+              if (a.order != b.order) return a.order < b.order;
+              if (a.depth != b.depth) return a.depth > b.depth;
+              return a.discovery < b.discovery;
+            });
   for (const WorldEntry& entry : worldEntries_)
     items_.push_back(entry.item);
   BuildCanvases(world.camera);
@@ -126,17 +128,35 @@ bool IsOutermostShown(const Canvas& canvas) {
   return true;
 }
 
-// Where a node stands in the scene's depth-first order: its root's place, then the sibling
-// index at each level below.
-std::vector<int> PlaceInScene(const World& world, const Transform& node) {
-  std::vector<int> place;
-  const Transform* t = &node;
-  for (; t->Parent(); t = t->Parent())
-    place.push_back(t->GetSiblingIndex());
+int DepthOf(const Transform& node) {
+  int depth = 0;
+  for (const Transform* t = node.Parent(); t; t = t->Parent())
+    ++depth;
+  return depth;
+}
+
+int PlaceAmongSiblings(const World& world, const Transform& node) {
+  if (node.Parent()) return node.GetSiblingIndex();
   const auto& roots = world.Roots();
-  place.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), t) - roots.begin()));
-  std::reverse(place.begin(), place.end());
-  return place;
+  return static_cast<int>(std::find(roots.begin(), roots.end(), &node) - roots.begin());
+}
+
+// Whether `a` comes before `b` in the scene's depth-first order (an ancestor before its
+// descendants), found by walking up from both: nothing is allocated.
+bool ComesBefore(const World& world, const Transform& a, const Transform& b) {
+  const Transform* x = &a;
+  const Transform* y = &b;
+  int dx = DepthOf(a), dy = DepthOf(b);
+  for (; dx > dy; --dx)
+    if ((x = x->Parent()) == y) return false;  // b is an ancestor of a
+  for (; dy > dx; --dy)
+    if ((y = y->Parent()) == x) return true;  // a is an ancestor of b
+  if (x == y) return false;
+  while (x->Parent() != y->Parent()) {
+    x = x->Parent();
+    y = y->Parent();
+  }
+  return PlaceAmongSiblings(world, *x) < PlaceAmongSiblings(world, *y);
 }
 
 }  // namespace
@@ -146,13 +166,13 @@ void DrawList::BuildUi(const World& world) {
   Clear();
   world_ = &world;
   sizes_ = nullptr;  // a hit test needs no pictures
-  std::vector<std::pair<std::vector<int>, const Canvas*>> found;
   for (const Canvas* canvas : world.ui.Canvases())
-    if (IsOutermostShown(*canvas))
-      found.emplace_back(PlaceInScene(world, canvas->GetTransform()), canvas);
-  std::sort(found.begin(), found.end());
-  for (const auto& [place, canvas] : found)
-    canvases_.push_back({canvas, canvases_.size()});
+    if (IsOutermostShown(*canvas)) canvases_.push_back({canvas, 0});
+  std::sort(canvases_.begin(), canvases_.end(), [&world](const CanvasRoot& a, const CanvasRoot& b) {
+    return ComesBefore(world, a.canvas->GetTransform(), b.canvas->GetTransform());
+  });
+  for (std::size_t i = 0; i < canvases_.size(); ++i)
+    canvases_[i].discovery = i;
   BuildCanvases(world.camera);
 }
 
@@ -228,10 +248,11 @@ void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes)
 }
 
 void DrawList::BuildCanvases(const Camera& camera) {
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const CanvasRoot& a, const CanvasRoot& b) {
-                     return a.canvas->sortingOrder < b.canvas->sortingOrder;
-                   });
+  std::sort(canvases_.begin(), canvases_.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+      return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.discovery < b.discovery;
+  });
   uiBegin_ = items_.size();
   for (const CanvasRoot& root : canvases_) {
     const Transform& canvas = root.canvas->GetTransform();

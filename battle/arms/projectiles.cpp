@@ -359,14 +359,16 @@ void BulletBoss_Frog::Awake() {
   m_gameobject = &Object();
 }
 
-void BulletBoss_Frog::Start() {
+void BulletBoss_Frog::OnEnable() {
   vTagetPos = RandomLobLanding(GetWorld().random);
   vOriginalPos = m_tranform->Position();
   vCurrentPos = vOriginalPos;
+  fTimeBezier = 0.0f;
+  _time = BulletBazoka::kSmokeInterval;
 }
 
 void BulletBoss_Frog::Update() {
-  if (PutAwayIfTheBattleHasEnded(*this, Kept::alone)) return;
+  if (PutAwayIfTheBattleHasEnded(*this, Kept::pooled)) return;
   const float dt = GetWorld().time.Delta();
   TrailSmoke(_time, dt, vCurrentPos, _smock);
   fTimeBezier += dt * fSpeed;
@@ -375,8 +377,7 @@ void BulletBoss_Frog::Update() {
   m_tranform->SetPosition(vCurrentPos);
   if (fTimeBezier < ZombieBullet_Bezier::kLandingTime) return;
   _effect = ExplodeOnDefences(static_cast<float>(iDamage), vCurrentPos);
-  GetWorld().Destroy(m_gameobject);
-  SetEnabled(false);  // it lands once, even if a frame passes before it is gone
+  m_gameobject->SetActive(false);  // parked until its boss throws it again
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -386,21 +387,21 @@ void BulletBoss_Soldier::Awake() {
   _gameobject = &Object();
 }
 
-void BulletBoss_Soldier::Start() {
+void BulletBoss_Soldier::OnEnable() {
   vCurrentPos = _tranOfThis->Position();
   const float x = GetWorld().random.Range(kFireballLandingLeft, kFireballLandingRight);
   vTargetPos = {x, vCurrentPos.y};
+  _time = BulletBazoka::kSmokeInterval;
 }
 
 void BulletBoss_Soldier::Update() {
-  if (PutAwayIfTheBattleHasEnded(*this, Kept::alone)) return;
+  if (PutAwayIfTheBattleHasEnded(*this, Kept::pooled)) return;
   const float dt = GetWorld().time.Delta();
   vCurrentPos = engine::MoveTowards(vCurrentPos, vTargetPos, fSpeed * dt);
   TrailSmoke(_time, dt, vCurrentPos, _smock);
+  _tranOfThis->SetPosition(vCurrentPos);
   if (vCurrentPos == vTargetPos) {
     _effect = ExplodeOnDefences(static_cast<float>(iDamage), vTargetPos);
-    GetWorld().Destroy(_gameobject);
-    SetEnabled(false);
+    _gameobject->SetActive(false);  // parked until its boss throws it again
   }
-  _tranOfThis->SetPosition(vCurrentPos);
 }

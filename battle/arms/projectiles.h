@@ -219,7 +219,8 @@ class ZombieBullet_Bezier final : public engine::Behaviour {
   void Update() override;
 };
 
-// The frog boss's slime: lobbed like ZombieBullet_Bezier, trailing smoke; made for one throw.
+// The frog boss's slime: lobbed like ZombieBullet_Bezier, trailing smoke. Its boss keeps it and
+// throws it again: each throw starts as it is enabled, and landing parks it.
 class BulletBoss_Frog final : public engine::Behaviour {
  public:
   TheEnumManager::ZOMBIE eZombie{};  // authored
@@ -237,12 +238,12 @@ class BulletBoss_Frog final : public engine::Behaviour {
   float _time = BulletBazoka::kSmokeInterval;
 
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
 };
 
-// The soldier boss's fireball: straight and level to the defence line, trailing smoke; made for
-// one throw.
+// The soldier boss's fireball: straight and level to the defence line, trailing smoke; kept and
+// thrown again like the frog's slime.
 class BulletBoss_Soldier final : public engine::Behaviour {
  public:
   TheEnumManager::ZOMBIE eZombie{};
@@ -257,6 +258,6 @@ class BulletBoss_Soldier final : public engine::Behaviour {
   float _time = BulletBazoka::kSmokeInterval;
 
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
 };

@@ -124,5 +124,12 @@ void ZombieBoss::FireOne() {
   const engine::Transform& muzzle =
       m_TranOfOriginalBulletPos ? *m_TranOfOriginalBulletPos : GetTransform();
   const Vector2 from = muzzle.Position();
-  GetWorld().Instantiate(prefabBossBullet, {from.x, from.y, 0.0f}, 0.0f);
+  for (engine::SceneObject* parked : thrown_) {
+    if (parked->ActiveSelf()) continue;
+    parked->GetTransform().SetPosition({from.x, from.y, 0.0f});
+    parked->GetTransform().SetRotation(0.0f);
+    parked->SetActive(true);
+    return;
+  }
+  thrown_.push_back(&GetWorld().Instantiate(prefabBossBullet, {from.x, from.y, 0.0f}, 0.0f));
 }

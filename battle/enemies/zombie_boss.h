@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The boss of a level (one at most, released in the last wave). It walks between random points on
 // the right of the field; at each stop it stands 2 s, aims 0.3 s, fires its kind's burst, rests
 // 0.5 s, stands 2 s more, and walks on:
@@ -69,4 +71,8 @@ class ZombieBoss final : public Zombie {
   // Ends the stop early when frozen; true when it did.
   bool WalkOnIfFrozen();
   void FireOne();
+
+  // The projectiles thrown so far: a parked one is thrown again, so a battle makes only as many
+  // as are ever in the air at once. They live as long as the battle scene.
+  std::vector<engine::SceneObject*> thrown_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/arms/gun_templates.h"
 #include "battle/enemies/flyer_templates.h"
 #include "battle/enemies/zombie_boss.h"
 #include "level_fixture.h"
@@ -235,6 +236,25 @@ INSTANTIATE_TEST_SUITE_P(
                     FreezeCase{"AfterTheBurst", 2.8f, 3, true, 3.0f},
                     FreezeCase{"WhileRestingAfterTheBurst", 3.5f, 3, true, 5.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A boss throws its landed projectiles again: a battle makes only as many as fly at once.
+TEST_F(BossWorld, ABossThrowsItsLandedProjectilesAgain) {
+  RegisterGunTemplates(World());  // the real projectiles
+  ZombieBoss& boss = ReleaseBoss(TheEnumManager::ZOMBIE::boss_frog);
+  boss.prefabBossBullet =
+      World().GetTemplate(BossBulletTemplate(TheEnumManager::ZOMBIE::boss_frog));
+  auto slimes = [this] {
+    int made = 0;
+    for (const engine::Transform* root : World().Roots())
+      made += root->Object().Name() == "BulletBoss_Frog" ? 1 : 0;
+    return made;
+  };
+  for (int stop = 0; stop < 2; ++stop) {
+    StopNow(boss);
+    Watch(boss, 6.0f);  // the burst, its landing and the walk on
+    EXPECT_EQ(slimes(), 3) << "stop " << stop;
+  }
+}
 
 // A boss that reaches the wall strikes it as any zombie does, without the walkers' grunts.
 TEST_F(BossWorld, ABossAtTheWallStrikesSilently) {

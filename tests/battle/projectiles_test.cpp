@@ -239,12 +239,12 @@ TEST_F(ProjectilesTest, LobbedProjectileComesDownOnTheDefenceLineAfter95Hundredt
 struct BossShotCase {
   ZOMBIE boss;
   const char* object;
-  bool destroyed;  // made for one throw; the lobbed stone is handed back instead
+  bool destroyed;  // none is: the bosses keep theirs and the lobbed stone goes back to its pool
 };
 
 TEST_F(ProjectilesTest, BossProjectilesStrikeTheDefencesOnceAndExplode) {
-  for (const BossShotCase c : {BossShotCase{ZOMBIE::boss_frog, "BulletBoss_Frog", true},
-                               BossShotCase{ZOMBIE::boss_soldier, "BulletBoss_Soldier", true},
+  for (const BossShotCase c : {BossShotCase{ZOMBIE::boss_frog, "BulletBoss_Frog", false},
+                               BossShotCase{ZOMBIE::boss_soldier, "BulletBoss_Soldier", false},
                                BossShotCase{ZOMBIE::boss_mug, "ZombieBullet_Bezier", false}}) {
     SCOPED_TRACE(c.object);
     recorder->attacks.clear();
@@ -292,8 +292,10 @@ TEST_F(ProjectilesTest, EverythingInFlightIsPutAwayWhenTheBattleEnds) {
   EXPECT_TRUE(recorder->events.empty());
   for (engine::SceneObject* object : inFlight)
     EXPECT_FALSE(object->ActiveSelf()) << object->Name();
-  EXPECT_EQ(World().Find("BulletBoss_Frog"), nullptr);
-  EXPECT_EQ(World().Find("BulletBoss_Soldier"), nullptr);
+  for (const char* kept : {"BulletBoss_Frog", "BulletBoss_Soldier"}) {
+    const engine::SceneObject* left = World().Find(kept);
+    EXPECT_FALSE(left && left->ActiveSelf()) << kept << " is parked";
+  }
 }
 
 TEST_F(ProjectilesTest, SoldierBossFireballFliesLevelToTheWalls) {
