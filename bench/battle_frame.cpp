@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -187,15 +188,21 @@ void BM_BattleFrame(benchmark::State& state) {
   for (int i = 0; i < 1200; ++i)
     battle.Frame();  // warm up: every pool at its size
 
-  const long long before = allocation_counter::Count();
+  // Allocations are counted over the second half: by then even the rarest pool has grown.
+  const std::int64_t warmFrom = state.max_iterations / 2;
+  long long before = 0;
+  std::int64_t frame = 0;
   const long long soundsBefore = battle.SoundsPlayed();
   const long long releasesBefore = battle.Releases();
-  for (auto _ : state)
+  for (auto _ : state) {
+    if (frame++ == warmFrom) before = allocation_counter::Count();
     battle.Frame();
+  }
   const long long allocated = allocation_counter::Count() - before;
   const double frames = double(state.iterations());
 
-  state.counters["allocs_per_frame"] = benchmark::Counter(double(allocated) / frames);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(allocated) / double(std::max<std::int64_t>(1, frame - warmFrom)));
   state.counters["releases_per_frame"] =
       benchmark::Counter(double(battle.Releases() - releasesBefore) / frames);
   state.counters["sounds_per_frame"] =

@@ -207,19 +207,23 @@ class HeavyBattle {
   std::vector<Vector2> path_ = std::vector<Vector2>(3);
 };
 
+// Allocations are counted over the second half of the run: the first half lets the pools reach
+// the most objects the battle ever has in use at once.
 void BM_BattleHeavyFrame(benchmark::State& state) {
   auto battle = std::make_unique<HeavyBattle>();
-  const long long before = allocation_counter::Count();
+  const std::int64_t warmFrom = state.max_iterations / 2;
+  long long before = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
+    if (frames++ == warmFrom) before = allocation_counter::Count();
     battle->Tap();
     battle->TopUpFire();
     battle->World().Step();
-    ++frames;
   }
   const long long allocated = allocation_counter::Count() - before;
+  const std::int64_t warmFrames = frames - warmFrom;
   state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0.0;
+      warmFrames > 0 ? static_cast<double>(allocated) / static_cast<double>(warmFrames) : 0.0;
   state.counters["zombies"] = battle->ZombiesAlive();
   state.counters["wanted_zombies"] = kZombiesOnField;
   state.counters["in_play"] = battle->InPlay() ? 1 : 0;
