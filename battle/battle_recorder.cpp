@@ -48,13 +48,15 @@ float WallLeft() {
 
 }  // namespace
 
-std::string BattleRecorder::Fingerprint(int kills, int shots) {
-  return "k" + std::to_string(kills) + " s" + std::to_string(shots) + " w" +
-         std::to_string(static_cast<int>(WallLeft() * 100.0f)) + " a" +
-         std::to_string(ZombiesOnTheField());
+BattleRecording::Check BattleRecorder::CheckNow(int frame, int kills, int shots) {
+  return {frame, kills, shots, static_cast<int>(WallLeft() * 100.0f), ZombiesOnTheField()};
 }
 
 void BattleRecorder::Awake() {
+  // Room for a long battle up front, so that recording its frames allocates nothing.
+  constexpr int kFramesReserved = kReservedMinutes * 60 * 60;
+  recording_.frames.reserve(kFramesReserved);
+  recording_.checks.reserve(kFramesReserved / kFramesBetweenChecks);
   recording_.build = BattleRecording::ThisBuild();
   recording_.seed = seed;
   const engine::Vector2 screen = GetWorld().camera.ScreenSize();
@@ -97,7 +99,7 @@ void BattleRecorder::Update() {
   recording_.frames.push_back(frame);
   const int count = static_cast<int>(recording_.frames.size());
   if (count % kFramesBetweenChecks == 0)
-    recording_.checks.push_back({count, Fingerprint(kills_, shots_)});
+    recording_.checks.push_back(CheckNow(count, kills_, shots_));
 }
 
 void BattleRecorder::OnDestroy() {

@@ -18,6 +18,8 @@ class BattleRecorder final : public engine::Behaviour {
  public:
   static constexpr int kKeptRecordings = 20;
   static constexpr int kFramesBetweenChecks = 60;
+  // The longest battles last about 13 minutes.
+  static constexpr int kReservedMinutes = 15;
 
   // The seed the battle's random numbers started from (drawn by the scene builder).
   std::uint32_t seed = 0;
@@ -32,8 +34,8 @@ class BattleRecorder final : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // The battle's fingerprint now: kills, shots, defence left and zombies on the field.
-  static std::string Fingerprint(int kills, int shots);
+  // The battle's state now, at a frame: kills, shots, defence left and zombies on the field.
+  static BattleRecording::Check CheckNow(int frame, int kills, int shots);
 
   void HandleZombieDie(Zombie& zombie);
   void HandleWeaponShot(GunData* gun);

@@ -20,6 +20,24 @@ std::string BattleRecording::ThisBuild() {
   return std::string(__DATE__) + " " + __TIME__;
 }
 
+std::string BattleRecording::Check::Fingerprint() const {
+  return "k" + std::to_string(kills) + " s" + std::to_string(shots) + " w" +
+         std::to_string(wallHundredths) + " a" + std::to_string(zombiesOnField);
+}
+
+bool BattleRecording::Check::ReadFingerprint(const std::string& text) {
+  char k = 0, s = 0, w = 0, a = 0;
+  std::istringstream in(text);
+  in >> k >> kills >> s >> shots >> w >> wallHundredths >> a >> zombiesOnField;
+  std::string rest;
+  return in && !(in >> rest) && k == 'k' && s == 's' && w == 'w' && a == 'a';
+}
+
+bool BattleRecording::Check::SameState(const Check& other) const {
+  return kills == other.kills && shots == other.shots && wallHundredths == other.wallHundredths &&
+         zombiesOnField == other.zombiesOnField;
+}
+
 std::string BattleRecording::ToText() const {
   std::ostringstream out;
   nlohmann::ordered_json head;
@@ -44,7 +62,7 @@ std::string BattleRecording::ToText() const {
     i += same;
   }
   for (const Check& check : checks)
-    out << "c " << check.frame << " " << check.fingerprint << "\n";
+    out << "c " << check.frame << " " << check.Fingerprint() << "\n";
   if (outcome) {
     nlohmann::ordered_json end;
     end["result"] = outcome->result;
@@ -111,7 +129,9 @@ std::optional<BattleRecording> BattleRecording::Parse(std::string_view text, std
         recording.frames.insert(recording.frames.end(), repeat, frame);
       } else if (kind == "c") {
         Check check;
-        if (!(words >> check.frame) || !std::getline(words >> std::ws, check.fingerprint))
+        std::string fingerprint;
+        if (!(words >> check.frame) || !std::getline(words >> std::ws, fingerprint) ||
+            !check.ReadFingerprint(fingerprint))
           throw std::runtime_error("a check line is damaged");
         recording.checks.push_back(check);
       } else if (kind == "e") {

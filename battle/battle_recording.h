@@ -26,9 +26,15 @@ struct BattleRecording {
     float x = 0.0f, y = 0.0f;
     bool operator==(const Frame&) const = default;
   };
+  // The battle's state at a frame: kills, shots, defence left (hundredths) and zombies on the
+  // field; numbers while playing, "k12 s345 w29600 a7" in the file.
   struct Check {
     int frame = 0;
-    std::string fingerprint;
+    int kills = 0, shots = 0, wallHundredths = 0, zombiesOnField = 0;
+    std::string Fingerprint() const;
+    // Reads the text form back; false when it is not one.
+    bool ReadFingerprint(const std::string& text);
+    bool SameState(const Check& other) const;
   };
   struct Outcome {
     std::string result;  // "victory", "gameover", or "abandoned"

@@ -211,7 +211,7 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["delayed_calls"] = double(battle.World().Scheduler().PendingCalls());
   state.counters["playing"] = MainCode_Gameplay::Instance->IsPlaying() ? 1.0 : 0.0;
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 
 }  // namespace
 

@@ -107,10 +107,10 @@ void BattleReplay::StepOne() {
   world_.Step(frame.dt);
   const std::vector<BattleRecording::Check>& seen = twin_->Recording().checks;
   if (check_ < recording_.checks.size() && seen.size() > check_) {
-    if (seen[check_].fingerprint != recording_.checks[check_].fingerprint) {
+    if (!seen[check_].SameState(recording_.checks[check_])) {
       result_.divergedAt = seen[check_].frame;
-      result_.expected = recording_.checks[check_].fingerprint;
-      result_.seen = seen[check_].fingerprint;
+      result_.expected = recording_.checks[check_].Fingerprint();
+      result_.seen = seen[check_].Fingerprint();
     }
     ++check_;
   }
