@@ -13,23 +13,38 @@ constexpr int kMusicChannel = 0;
 constexpr int kFirstChannelCount = 32;
 constexpr int kMaxChannelCount = 256;
 
-// A sound effect decoded whole into memory, or a music track streamed from its file as it plays.
+Mix_Chunk* LoadChunk(const std::filesystem::path& file);
+
+// A sound effect decoded whole into memory (when first needed, or in the spare time of the first
+// frames), or a music track streamed from its file as it plays.
 class SdlClip : public AudioClip {
  public:
-  SdlClip(std::string path, float length, Mix_Chunk* chunk)
-      : AudioClip(std::move(path), length), chunk_(chunk) {}
+  SdlClip(std::string path, float length, std::filesystem::path file)
+      : AudioClip(std::move(path), length), file_(std::move(file)) {}
   SdlClip(std::string path, float length, Mix_Music* music)
-      : AudioClip(std::move(path), length), music_(music) {}
+      : AudioClip(std::move(path), length), music_(music), decoded_(true) {}
   ~SdlClip() override {
     if (chunk_) Mix_FreeChunk(chunk_);
     if (music_) Mix_FreeMusic(music_);
   }
-  Mix_Chunk* Chunk() const { return chunk_; }
+  // Decodes the effect the first time; null for a track, or when the file cannot be decoded.
+  Mix_Chunk* Chunk() const {
+    Decode();
+    return chunk_;
+  }
   Mix_Music* Music() const { return music_; }
+  bool Decoded() const { return decoded_; }
+  void Decode() const {
+    if (decoded_) return;
+    decoded_ = true;
+    chunk_ = LoadChunk(file_);
+  }
 
  private:
-  Mix_Chunk* chunk_ = nullptr;
+  std::filesystem::path file_;
+  mutable Mix_Chunk* chunk_ = nullptr;
   Mix_Music* music_ = nullptr;
+  mutable bool decoded_ = false;
 };
 
 Mix_Chunk* ChunkOf(const AudioClip* clip) {
@@ -55,28 +70,30 @@ Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
   return chunk;
 }
 
-float LengthOf(const Mix_Chunk* chunk) {
-  int frequency = 0;
-  int channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0.0f;
-  int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-  return float(chunk->alen) / float(bytesPerFrame * frequency);
-}
-
 int VolumeOf(float scale) {
   return int(SDL_clamp(scale, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
 }  // namespace
 
+// Without a device the game plays into a silent audio. The audio system it found no device with
+// is shut down only when that audio goes at the end of the game: shutting it down waits for its
+// device watcher, a tenth of a second the start would otherwise spend.
+class SilentAudio : public HeadlessAudio {
+ public:
+  using HeadlessAudio::HeadlessAudio;
+  ~SilentAudio() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::filesystem::path assetsRoot,
                                          const std::function<void(const std::string&)>& onFailure) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     onFailure(std::string("No audio device, the game runs silently: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
+  }
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    onFailure(std::string("No audio device, the game runs silently: ") + SDL_GetError());
+    return nullptr;  // the audio system stays up until the silent audio goes
   }
   Mix_AllocateChannels(kFirstChannelCount);
   Mix_ReserveChannels(1);  // the music channel is never taken by a one-shot
@@ -105,12 +122,24 @@ const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
     if (Mix_Music* music = Mix_LoadMUS(file.string().c_str()))
       clip = std::make_unique<SdlClip>(std::string(resourcePath), float(Mix_MusicDuration(music)),
                                        music);
-  } else if (Mix_Chunk* chunk = LoadChunk(file)) {
-    clip = std::make_unique<SdlClip>(std::string(resourcePath), LengthOf(chunk), chunk);
+  } else if (const float length = SoundLengthSeconds(file); length > 0.0f) {
+    auto effect = std::make_unique<SdlClip>(std::string(resourcePath), length, file);
+    undecoded_.push_back(effect.get());
+    clip = std::move(effect);
   }
   const AudioClip* result = clip.get();
   clips_.emplace(std::string(resourcePath), std::move(clip));
   return result;
+}
+
+// The effects are decoded a few a frame after they are loaded, so the first frame does not wait
+// for them and the first shot does not either; one played before its turn is decoded at once.
+void SdlAudio::Update(float) {
+  constexpr int kDecodedPerFrame = 2;
+  for (int i = 0; i < kDecodedPerFrame && !undecoded_.empty(); ++i) {
+    static_cast<const SdlClip*>(undecoded_.back())->Decode();
+    undecoded_.pop_back();
+  }
 }
 
 void SdlAudio::PlayOneShot(const AudioClip* clip, float volumeScale) {
@@ -188,7 +217,7 @@ void SdlAudio::SetMusicMuted(bool muted) {
 std::unique_ptr<Audio> OpenAudio(std::filesystem::path assetsRoot,
                                  const std::function<void(const std::string&)>& onFailure) {
   if (auto device = SdlAudio::Open(assetsRoot, onFailure)) return device;
-  auto silent = std::make_unique<HeadlessAudio>(std::move(assetsRoot));
+  auto silent = std::make_unique<SilentAudio>(std::move(assetsRoot));
   silent->SetRecording(false);
   return silent;
 }

@@ -32,6 +32,7 @@ class SdlAudio : public Audio {
   bool EffectsMuted() const override { return effectsMuted_; }
   void SetMusicMuted(bool muted) override;
   bool MusicMuted() const override { return musicMuted_; }
+  void Update(float realDelta) override;
 
   // How many one-shots are sounding now.
   int PlayingEffectsCount() const;
@@ -44,7 +45,8 @@ class SdlAudio : public Audio {
 
   std::filesystem::path assetsRoot_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
-  std::vector<float> channelVolume_;  // the volume scale each effects channel last played at
+  std::vector<const AudioClip*> undecoded_;  // effects loaded but not decoded yet
+  std::vector<float> channelVolume_;         // the volume scale each effects channel last played at
   const AudioClip* musicClip_ = nullptr;
   bool effectsMuted_ = false;
   bool musicMuted_ = false;

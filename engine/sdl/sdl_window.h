@@ -43,6 +43,7 @@ class Window : public InputSource {
   void Attach();
 
   Renderer& GetRenderer();
+  SdlRenderer& Drawing() { return *drawing_; }
   void Poll(Input& input) override;
 
   void SetFullscreen(bool fullscreen);

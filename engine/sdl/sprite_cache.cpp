@@ -10,6 +10,23 @@ namespace engine::sdl {
 
 SpriteCache::~SpriteCache() {
   Clear();
+  for (auto& [key, surface] : prepared_)
+    SDL_FreeSurface(surface);
+}
+
+namespace {
+
+std::string PreparedKey(const std::filesystem::path& file, int width, int height) {
+  return file.string() + '|' + std::to_string(width) + '|' + std::to_string(height);
+}
+
+}  // namespace
+
+void SpriteCache::Prepare(const std::filesystem::path& file, int width, int height,
+                          SDL_Surface* surface) {
+  if (!surface) return;
+  auto [it, inserted] = prepared_.try_emplace(PreparedKey(file, width, height), surface);
+  if (!inserted) SDL_FreeSurface(surface);
 }
 
 std::size_t SpriteCache::KeyHash::operator()(const Key& key) const {
@@ -64,11 +81,20 @@ SDL_Texture* SpriteCache::Get(const SpriteAsset& asset, int width, int height, b
 
 SDL_Texture* SpriteCache::Rasterise(const SpriteAsset& asset, int width, int height,
                                     bool silhouette) {
-  const std::string* svg = SvgText(asset);
-  if (!svg) return nullptr;
-  SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-  SDL_RWclose(source);
+  SDL_Surface* surface = nullptr;
+  if (auto ahead =
+          silhouette ? prepared_.end() : prepared_.find(PreparedKey(asset.file, width, height));
+      ahead != prepared_.end()) {
+    surface = ahead->second;
+    prepared_.erase(ahead);
+  } else {
+    const std::string* svg = SvgText(asset);
+    if (!svg) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    surface = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+  }
+  if (surface && frame_ == 0 && !silhouette) firstFrame_.push_back({asset.file, width, height});
   if (surface && silhouette) {
     SDL_Surface* white = WhiteSilhouette(surface);
     SDL_FreeSurface(surface);
@@ -109,6 +135,11 @@ void SpriteCache::EndFrame(int framesUnused) {
     it = next;
   }
   DropLeastRecentlyUsed();
+  if (frame_ == 0) {  // what was made ahead and not asked for in the first frame is not needed
+    for (auto& [key, surface] : prepared_)
+      SDL_FreeSurface(surface);
+    prepared_.clear();
+  }
   ++frame_;
 }
 

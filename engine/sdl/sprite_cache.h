@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/sprite.h"
 
@@ -31,6 +33,17 @@ class SpriteCache {
   // null when the file is missing or cannot be read. A silhouette is the same picture in plain
   // white. The asset must outlive the cache (the renderer's sprite sizes do).
   SDL_Texture* Get(const SpriteAsset& asset, int width, int height, bool silhouette = false);
+
+  // A raster made ahead (on another thread, before the renderer existed): Get takes it instead
+  // of rasterising when asked for that file at that size. The cache takes the surface.
+  void Prepare(const std::filesystem::path& file, int width, int height, SDL_Surface* surface);
+  // What the cache rasterised in its first frame (files in full), the list to make ahead.
+  struct FirstRaster {
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+  };
+  const std::vector<FirstRaster>& FirstFrameRasters() const { return firstFrame_; }
 
   // Frees textures not used during the last `framesUnused` frames, then the least recently used
   // while over the budget (never one drawn in this frame), and starts a new frame.
@@ -65,6 +78,8 @@ class SpriteCache {
   std::size_t textureBytes_ = 0;
   std::unordered_map<const SpriteAsset*, std::string> svgTexts_;  // "" when missing
   std::unordered_map<Key, Entry, KeyHash> textures_;
+  std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"
+  std::vector<FirstRaster> firstFrame_;
   std::int64_t frame_ = 0;
 };
 
