@@ -197,6 +197,7 @@ void SdlRenderer::Paint(World& world) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_FRect picture{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
   SDL_RenderFillRectF(renderer_, &picture);
+  if (observer_) observer_->Cleared(background, picture);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   clipSet_ = false;
@@ -224,6 +225,7 @@ void SdlRenderer::SetClip(const engine::DrawItem& item) {
   SDL_Rect pixels{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
                   static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
   SDL_RenderSetClipRect(renderer_, &pixels);
+  if (observer_) observer_->Clipped(pixels);
 }
 
 namespace {
@@ -284,9 +286,13 @@ void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const
 
 void SdlRenderer::FlushBatch() {
   if (!batch_.empty())
-    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
-                       nullptr, 0);
+    RenderGeometry(batchTexture_, batch_.data(), static_cast<int>(batch_.size()));
   batch_.clear();
+}
+
+void SdlRenderer::RenderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+  SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+  if (observer_) observer_->Drew(texture, vertices, count);
 }
 
 void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point textureSize,
@@ -304,7 +310,7 @@ void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point texture
       Bisect(piece, &pieces_[pieces_.size() - 6], &pieces_[pieces_.size() - 3]);
       continue;
     }
-    SDL_RenderGeometry(renderer_, texture, piece, 3, nullptr, 0);
+    RenderGeometry(texture, piece, 3);
   }
 }
 

@@ -15,6 +15,16 @@
 
 namespace engine::sdl {
 
+// Sees what the renderer hands to SDL, in order: the drawing benchmark replays it as the plain SDL
+// program that draws the same picture.
+class GeometryObserver {
+ public:
+  virtual ~GeometryObserver() = default;
+  virtual void Cleared(SDL_Color background, const SDL_FRect& picture) = 0;
+  virtual void Clipped(const SDL_Rect& clip) = 0;
+  virtual void Drew(SDL_Texture* texture, const SDL_Vertex* vertices, int count) = 0;
+};
+
 // Draws a world through an SDL renderer: black bars around the camera's 16:9 picture, the world
 // and the canvases inside it. Sprites are rasterised at the size the screen shows them (rounded
 // up to quarter-octave steps so scale animations reuse rasters), again whenever the picture's
@@ -34,6 +44,7 @@ class SdlRenderer : public Renderer {
   void DrawFrame(World& world);
 
   SpriteCache& Sprites() { return sprites_; }
+  void SetObserver(GeometryObserver* observer) { observer_ = observer; }
 
  private:
   void FitToOutput(World& world);
@@ -53,6 +64,7 @@ class SdlRenderer : public Renderer {
   void CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
                  std::vector<SDL_Vertex>& out);
   void FlushBatch();
+  void RenderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
   void SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point textureSize,
                               const SDL_Vertex* triangle);
 
@@ -72,6 +84,7 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call
   SDL_Texture* batchTexture_ = nullptr;
   bool software_ = false;
+  GeometryObserver* observer_ = nullptr;
   int maxRasterSide_ = 0;  // the largest raster side the renderer's textures hold
   std::vector<SDL_Vertex> polygon_, scratch_, clipped_, pieces_;
 };

@@ -1,0 +1,119 @@
+// The main thread's cost of drawing the heaviest battle, against a plain SDL program that draws
+// the same picture: the same textures, the same triangles and clip rectangles, handed to SDL with
+// nothing computed. The renderer's share is the ratio (the goal: at most 1.1). It opens a hidden
+// window with the accelerated renderer the game plays with, so it needs a display (Xvfb will do).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+#include "engine/sdl/sdl_renderer.h"
+#include "heavy_battle.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What one frame handed to SDL, to hand it over again unchanged.
+class RecordedFrame : public engine::sdl::GeometryObserver {
+ public:
+  void Cleared(SDL_Color background, const SDL_FRect& picture) override {
+    ops_.push_back(Clear{background, picture});
+  }
+  void Clipped(const SDL_Rect& clip) override { ops_.push_back(clip); }
+  void Drew(SDL_Texture* texture, const SDL_Vertex* vertices, int count) override {
+    ops_.push_back(Geometry{texture, std::vector<SDL_Vertex>(vertices, vertices + count)});
+  }
+
+  // The plain program: what the renderer did, with nothing to find out first.
+  void Replay(SDL_Renderer* renderer) const {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Op& op : ops_) {
+      if (const auto* clear = std::get_if<Clear>(&op)) {
+        SDL_SetRenderDrawColor(renderer, clear->color.r, clear->color.g, clear->color.b, 255);
+        SDL_RenderFillRectF(renderer, &clear->picture);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      } else if (const auto* clip = std::get_if<SDL_Rect>(&op)) {
+        SDL_RenderSetClipRect(renderer, clip);
+      } else {
+        const Geometry& g = std::get<Geometry>(op);
+        SDL_RenderGeometry(renderer, g.texture, g.vertices.data(), int(g.vertices.size()), nullptr,
+                           0);
+      }
+    }
+  }
+  std::size_t Calls() const { return ops_.size(); }
+
+ private:
+  struct Clear {
+    SDL_Color color;
+    SDL_FRect picture;
+  };
+  struct Geometry {
+    SDL_Texture* texture;
+    std::vector<SDL_Vertex> vertices;
+  };
+  using Op = std::variant<Clear, SDL_Rect, Geometry>;
+  std::vector<Op> ops_;
+};
+
+double Microseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+void BM_DrawRatio(benchmark::State& state) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no display for the drawing benchmark");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("draw ratio", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!sdl) {
+    state.SkipWithError("no accelerated renderer");
+    return;
+  }
+  {
+    heavy_battle::HeavyBattle battle;
+    engine::sdl::SdlRenderer renderer(sdl, battle.World().resources);
+    for (int i = 0; i < 3; ++i)  // warm: every raster and text made
+      renderer.DrawFrame(battle.World());
+    RecordedFrame frame;
+    renderer.SetObserver(&frame);
+    renderer.DrawFrame(battle.World());
+    renderer.SetObserver(nullptr);
+    SDL_RenderFlush(sdl);
+
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+      const Clock::time_point start = Clock::now();
+      renderer.DrawFrame(battle.World());
+      SDL_RenderFlush(sdl);
+      const Clock::time_point middle = Clock::now();
+      frame.Replay(sdl);
+      SDL_RenderFlush(sdl);
+      plain += Clock::now() - middle;
+      ours += middle - start;
+    }
+    const double frames = double(state.iterations());
+    state.counters["ours_us"] = Microseconds(ours) / frames;
+    state.counters["plain_sdl_us"] = Microseconds(plain) / frames;
+    state.counters["ratio"] = Microseconds(ours) / Microseconds(plain);
+    state.counters["sdl_calls"] = double(frame.Calls());
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_DrawRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
+
+BENCHMARK_MAIN();
