@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <sstream>
 
 #include "engine/files.h"
@@ -19,6 +20,24 @@ constexpr std::size_t kMostTextBytes = 256u << 20;
 std::string BattleRecording::ThisBuild() {
   return std::string(__DATE__) + " " + __TIME__;
 }
+
+namespace {
+
+void AppendNumber(std::string& text, float value) {
+  char digits[32];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 9);
+  text.append(digits, end.ptr);
+}
+
+template <class Integer>
+void AppendNumber(std::string& text, Integer value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, end.ptr);
+}
+
+}  // namespace
 
 std::string BattleRecording::Check::Fingerprint() const {
   return "k" + std::to_string(kills) + " s" + std::to_string(shots) + " w" +
@@ -51,14 +70,25 @@ std::string BattleRecording::ToText() const {
   head["screen"] = {screenWidth, screenHeight};
   head["player"] = playerXml;
   out << head.dump() << "\n";
-  out.precision(9);
+  // Frame lines are most of a recording: written with to_chars, as "%.9g" would write them.
+  std::string line;
   for (std::size_t i = 0; i < frames.size();) {
     std::size_t same = 1;
     while (i + same < frames.size() && frames[i + same] == frames[i])
       ++same;
     const Frame& f = frames[i];
-    out << "f " << f.dt << " " << static_cast<int>(f.flags) << " " << f.x << " " << f.y << " "
-        << same << "\n";
+    line = "f ";
+    AppendNumber(line, f.dt);
+    line += ' ';
+    AppendNumber(line, static_cast<int>(f.flags));
+    line += ' ';
+    AppendNumber(line, f.x);
+    line += ' ';
+    AppendNumber(line, f.y);
+    line += ' ';
+    AppendNumber(line, same);
+    line += '\n';
+    out << line;
     i += same;
   }
   for (const Check& check : checks)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/world.h"
 
@@ -103,6 +104,7 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   Clear();
   world_ = &world;
   sizes_ = &sizes;
+  targetsOnly_ = false;
   for (const Transform* root : world.Roots())
     FindDrawables(*root, true, &sizes);
   // Lower order first; within an order the farther (larger z) first; ties keep scene order.
@@ -166,6 +168,7 @@ void DrawList::BuildUi(const World& world) {
   Clear();
   world_ = &world;
   sizes_ = nullptr;  // a hit test needs no pictures
+  targetsOnly_ = true;
   for (const Canvas* canvas : world.ui.Canvases())
     if (IsOutermostShown(*canvas)) canvases_.push_back({canvas, 0});
   std::sort(canvases_.begin(), canvases_.end(), [&world](const CanvasRoot& a, const CanvasRoot& b) {
@@ -272,45 +275,28 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
   const Graphic* firstGraphic = object.GetComponent<Graphic>();
-  for (const auto& component : object.Components()) {
-    if (auto* button = ComponentAs<const Button>(component.get()); button && Shows(*button)) {
-      const Graphic* target = button->targetGraphic ? button->targetGraphic : firstGraphic;
-      if (target) tints_.emplace_back(target, button->CurrentTint());
-    }
-  }
-  Placement p = PlaceOnCanvas(node, canvas, camera);
+  const ScrollView* scroll = object.GetComponent<ScrollView>();
+  if (!targetsOnly_) AddTints(object, firstGraphic);
+  // Placed only when something here needs it: most objects of a canvas are only groups.
+  std::optional<Placement> placement;
+  auto place = [&]() -> const Placement& {
+    if (!placement) placement = PlaceOnCanvas(node, canvas, camera);
+    return *placement;
+  };
   for (const auto& component : object.Components()) {
     auto* graphic = ComponentAs<const Graphic>(component.get());
-    if (!graphic || !Shows(*graphic)) continue;
-    DrawItem item = PlacedItem(DrawKind::Box, *graphic, p);
+    if (!graphic || !Shows(*graphic) || (targetsOnly_ && !graphic->raycastTarget)) continue;
+    DrawItem item = PlacedItem(DrawKind::Box, *graphic, place());
     item.local = graphic->LocalRect();
-    item.color = graphic->color * TintOf(*graphic);
     item.clipped = clipped;
     item.clip = clip;
     item.raycastTarget = graphic->raycastTarget;
-    if (auto* image = ComponentAs<const Image>(graphic)) {
-      if (!image->sprite.Empty()) {
-        item.kind = DrawKind::Sprite;
-        item.sprite = &image->sprite;
-        if (sizes_) item.asset = &sizes_->Asset(image->sprite.path);
-      }
-      item.fillMethod = image->fillMethod;
-      item.fillOrigin = image->fillOrigin;
-      item.fillAmount = Clamp01(image->fillAmount);
-    } else if (auto* text = ComponentAs<const Text>(graphic)) {
-      item.kind = DrawKind::Text;
-      item.text = &text->text;
-      item.fontSize = text->fontSize;
-      item.anchor = text->alignment;
-      item.bold = text->bold;
-      item.outlineWidth = text->outlineWidth;
-      item.outlineColor = text->outlineColor;
-    }
+    if (!targetsOnly_) Describe(*graphic, item);
     items_.push_back(item);
   }
   // A scroll view shows its content only inside its window.
-  if (auto* scroll = object.GetComponent<ScrollView>(); scroll && Shows(*scroll) && firstGraphic) {
-    DrawItem window = PlacedItem(DrawKind::Box, *firstGraphic, p);
+  if (scroll && Shows(*scroll) && firstGraphic) {
+    DrawItem window = PlacedItem(DrawKind::Box, *firstGraphic, place());
     window.local = firstGraphic->LocalRect();
     Rect bounds = ScreenBounds(window);
     clip = clipped ? Intersect(clip, bounds) : bounds;
@@ -318,6 +304,39 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
   }
   for (const Transform* child : node.Children())
     AddUiSubtree(*child, canvas, camera, clipped, clip);
+}
+
+// A button tints its target graphic, by default the first graphic of its object.
+void DrawList::AddTints(const SceneObject& object, const Graphic* firstGraphic) {
+  for (const auto& component : object.Components()) {
+    if (auto* button = ComponentAs<const Button>(component.get()); button && Shows(*button)) {
+      const Graphic* target = button->targetGraphic ? button->targetGraphic : firstGraphic;
+      if (target) tints_.emplace_back(target, button->CurrentTint());
+    }
+  }
+}
+
+// What a graphic paints: its colour under its button's tint, and its picture or text.
+void DrawList::Describe(const Graphic& graphic, DrawItem& item) const {
+  item.color = graphic.color * TintOf(graphic);
+  if (auto* image = ComponentAs<const Image>(&graphic)) {
+    if (!image->sprite.Empty()) {
+      item.kind = DrawKind::Sprite;
+      item.sprite = &image->sprite;
+      if (sizes_) item.asset = &sizes_->Asset(image->sprite.path);
+    }
+    item.fillMethod = image->fillMethod;
+    item.fillOrigin = image->fillOrigin;
+    item.fillAmount = Clamp01(image->fillAmount);
+  } else if (auto* text = ComponentAs<const Text>(&graphic)) {
+    item.kind = DrawKind::Text;
+    item.text = &text->text;
+    item.fontSize = text->fontSize;
+    item.anchor = text->alignment;
+    item.bold = text->bold;
+    item.outlineWidth = text->outlineWidth;
+    item.outlineColor = text->outlineColor;
+  }
 }
 
 namespace {

@@ -69,7 +69,8 @@ class DrawList {
  public:
   // Everything. `sizes` gives world sprites their SVG sizes.
   void Build(const World& world, SpriteSizes& sizes);
-  // The canvases alone (for hit testing).
+  // The canvases' pointer targets alone, placed as the frame would draw them (for hit testing):
+  // nothing else is placed, coloured or measured.
   void BuildUi(const World& world);
 
   const std::vector<DrawItem>& Items() const { return items_; }
@@ -96,11 +97,14 @@ class DrawList {
   void AddWorldComponent(const Component& component, SpriteSizes& sizes);
   void BuildCanvases(const Camera& camera);
   Color TintOf(const Graphic& graphic) const;
+  void AddTints(const SceneObject& object, const Graphic* firstGraphic);
+  void Describe(const Graphic& graphic, DrawItem& item) const;
   void AddUiSubtree(const Transform& node, const Transform& canvas, const Camera& camera,
                     bool clipped, Rect clip);
 
   const World* world_ = nullptr;
   SpriteSizes* sizes_ = nullptr;  // while building a whole frame
+  bool targetsOnly_ = false;      // while building for a hit test
   std::vector<DrawItem> items_;
   std::vector<WorldEntry> worldEntries_;
   std::vector<CanvasRoot> canvases_;

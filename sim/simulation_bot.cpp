@@ -129,10 +129,13 @@ bool SimulationBot::FinishBattle(bool won) {
 
 void SimulationBot::Look() {
   target_.reset();
-  if (StartLevel* start = FindInWorld<StartLevel>(world_)) {
+  // Once shot, the start barrel is gone for the rest of the battle.
+  if (StartLevel* start = barrelShot_ ? nullptr : FindInWorld<StartLevel>(world_)) {
     target_ = start->GetTransform().Position().XY();
+    barrelSeen_ = true;
     return;
   }
+  barrelShot_ = barrelSeen_;
   const std::vector<const Zombie*> zombies = ZombiesInView();
   const Zombie* nearest = nullptr;
   for (const Zombie* zombie : zombies)
@@ -247,9 +250,14 @@ void SimulationBot::Release() {
   pressed_ = false;
 }
 
+// Every zombie is a root object of its own (pooled, or cloned for a boss), so the field is read
+// off the roots in their order without walking the zombies' parts.
 std::vector<const Zombie*> SimulationBot::ZombiesInView() const {
   std::vector<const Zombie*> inView;
-  for (const Zombie* zombie : AllInWorld<Zombie>(world_)) {
+  for (const engine::Transform* root : world_.Roots()) {
+    const engine::SceneObject& object = root->Object();
+    const Zombie* zombie = object.ActiveSelf() ? object.GetComponent<Zombie>() : nullptr;
+    if (!zombie) continue;
     if (!zombie->ALIVE) continue;
     const float x = CentreOf(*zombie).x;
     if (x > HandOfWeapon::kLeftEdgeOfAim && x < kRightEdgeOfView) inView.push_back(zombie);

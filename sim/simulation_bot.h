@@ -95,6 +95,7 @@ class SimulationBot {
   ButtonChooseWeapon* gunToTake_ = nullptr;
   // The gun slots of the HUD, found once: they stand for the whole battle.
   std::vector<ButtonChooseWeapon*> gunButtons_;
+  bool barrelSeen_ = false, barrelShot_ = false;
   engine::Vector2 lastPress_;  // on the screen
   bool pressed_ = false;
   int framesReadingReward_ = 0;

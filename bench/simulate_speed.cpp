@@ -1,0 +1,33 @@
+// How much faster than real time `holdline simulate` plays a battle: levels 1, 30 and 45 on
+// normal with full gear, the real scene and the bot, from the world's creation to the saved
+// result (the goal: at least 2000 times real time on every level).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "sim/simulation.h"
+
+namespace {
+
+void BM_SimulateSpeed(benchmark::State& state) {
+  SimulationOptions options;
+  options.level = static_cast<int>(state.range(0));
+  options.difficulty = TheEnumManager::DIFFICUFT::normal;
+  options.gear = SimulationGear::full;
+  options.assetsDir = HOLDLINE_TEST_ASSETS;
+  double gameSeconds = 0.0, realSeconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const SimulationResult result = RunSimulation(options, StartSimulatedBattle);
+    realSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds += result.gameSeconds;
+  }
+  state.counters["times_real_time"] = gameSeconds / realSeconds;
+  state.counters["game_seconds"] = gameSeconds / double(state.iterations());
+}
+BENCHMARK(BM_SimulateSpeed)->Arg(1)->Arg(30)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
