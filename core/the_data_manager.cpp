@@ -6,6 +6,7 @@
 #include "core/catalogues.h"
 #include "core/save_crypto.h"
 #include "core/save_file.h"
+#include "core/save_xml.h"
 #include "core/the_upgrade_manager.h"
 #include "core/the_weapon_manager.h"
 #include "engine/files.h"
@@ -146,12 +147,22 @@ void TheDataManager::CreateTutorialSystem() {
 
 bool TheDataManager::SaveDataPlayer() {
   if (PATH_OF_PLAYER_DATA_XML.empty()) return false;
+  // A record the file already holds is not written again (the many save points of a battle's
+  // end often find nothing new): no disk flush, and the backup stays one step behind.
+  std::string record = PlayerDataToXml(THE_DATA_PLAYER);
+  std::error_code ignored;
+  if (record == savedRecord_ && SavePath() == savedPath_ &&
+      fs::is_regular_file(SavePath(), ignored))
+    return true;
   std::string error;
   if (!WriteSaveFile(SavePath(), THE_DATA_PLAYER, key_, error)) {
     GetWorld().log.Error("SERIALZER: SAVE FAILED: " + error);
     saveProblem_ = error;
+    savedRecord_.clear();
     return false;
   }
+  savedRecord_ = std::move(record);
+  savedPath_ = SavePath();
   saveProblem_.clear();
   GetWorld().log.Debug("SERIALZER: SAVE DONE!!!!");
   return true;

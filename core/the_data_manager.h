@@ -97,4 +97,6 @@ class TheDataManager final : public engine::Behaviour, public TheDataManagerEnum
 
   std::string key_;
   std::string saveProblem_;
+  std::string savedRecord_;  // the record the save file holds, as this run last wrote it
+  std::filesystem::path savedPath_;
 };

@@ -89,12 +89,16 @@ bool Preferences::Save() const {
     else
       out << "i " << Escape(key) << '\t' << std::get<int>(value) << '\n';
   }
+  // What the file already holds is not written again.
+  std::string text = out.str();
   std::error_code ec;
+  if (text == written_ && std::filesystem::is_regular_file(file_, ec)) return true;
   std::filesystem::create_directories(file_.parent_path(), ec);
   std::string error;
-  const bool ok = WriteFileAtomically(file_, out.str(), error);
+  const bool ok = WriteFileAtomically(file_, text, error);
   if (!ok && log_)
     log_->Error("PREFERENCES: could not write " + file_.string() + " (" + error + ")");
+  written_ = ok ? std::move(text) : std::string();
   return ok;
 }
 

@@ -42,6 +42,7 @@ class Preferences {
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
   bool fileWasThere_ = false;
+  mutable std::string written_;  // the text this run last wrote to the file
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/headless/headless_audio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-
-#include <vorbis/vorbisfile.h>
+#include <string>
 
 namespace engine {
 
@@ -43,12 +43,34 @@ float WavLengthSeconds(const std::filesystem::path& file) {
   return 0.0f;
 }
 
+// An Ogg Vorbis file's length from two of its pages, without setting up a decoder: the sample
+// rate from the identification header on the first page, the sample count from the granule
+// position of the last page (a stream of ours starts at sample 0).
 float OggLengthSeconds(const std::filesystem::path& file) {
-  OggVorbis_File vorbis;
-  if (ov_fopen(file.c_str(), &vorbis) != 0) return 0.0f;
-  const double seconds = ov_time_total(&vorbis, -1);
-  ov_clear(&vorbis);
-  return seconds > 0.0 ? float(seconds) : 0.0f;
+  std::ifstream in(file, std::ios::binary);
+  constexpr std::size_t kFirstPageBytes = 27 + 255 + 30;
+  std::string first(kFirstPageBytes, '\0');
+  if (!in.read(first.data(), std::streamsize(first.size()))) return 0.0f;
+  const auto byte = [](const std::string& s, std::size_t i) { return uint8_t(s[i]); };
+  if (first.compare(0, 4, "OggS") != 0) return 0.0f;
+  const std::size_t packet = 27 + byte(first, 26);  // after the header and its segment table
+  if (packet + 16 > first.size() || first.compare(packet, 7, "\x01vorbis") != 0) return 0.0f;
+  const uint32_t rate =
+      ReadLittleEndian32(reinterpret_cast<const unsigned char*>(&first[packet + 12]));
+
+  constexpr std::streamoff kTailBytes = 65536;  // a page is at most 65,307 bytes
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff from = std::max<std::streamoff>(0, size - kTailBytes);
+  std::string tail(std::size_t(size - from), '\0');
+  in.seekg(from);
+  if (rate == 0 || !in.read(tail.data(), std::streamsize(tail.size()))) return 0.0f;
+  const std::size_t last = tail.rfind("OggS");
+  if (last == std::string::npos || last + 14 > tail.size()) return 0.0f;
+  uint64_t granule = 0;
+  for (int i = 7; i >= 0; --i)
+    granule = (granule << 8) | byte(tail, last + 6 + std::size_t(i));
+  return float(double(granule) / double(rate));
 }
 
 float SoundLengthSeconds(const std::filesystem::path& file) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -343,6 +345,25 @@ TEST_F(DataManagerTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
   manager.PATH_OF_PLAYER_DATA_XML.clear();
   EXPECT_FALSE(manager.SaveDataPlayer());
   EXPECT_EQ(ReadSave().iGem, 300);
+}
+
+// Save points that find nothing new write nothing: the file, and the backup behind it, stay.
+TEST_F(DataManagerTest, AnUnchangedRecordIsNotWrittenAgain) {
+  TheDataManager& manager = StartManagers();
+  manager.THE_DATA_PLAYER.iGem = 300;
+  ASSERT_TRUE(manager.SaveDataPlayer());
+  const std::filesystem::path save = harness_.DataDir() / kSaveFileName;
+  const auto written = std::filesystem::last_write_time(save);
+  std::filesystem::last_write_time(save, written - std::chrono::hours(1));
+  EXPECT_TRUE(manager.SaveDataPlayer());
+  EXPECT_EQ(std::filesystem::last_write_time(save), written - std::chrono::hours(1)) << "untouched";
+
+  manager.THE_DATA_PLAYER.iGem = 301;
+  EXPECT_TRUE(manager.SaveDataPlayer());
+  EXPECT_EQ(ReadSave().iGem, 301);
+  std::filesystem::remove(save);
+  EXPECT_TRUE(manager.SaveDataPlayer()) << "a file gone is written again";
+  EXPECT_EQ(ReadSave().iGem, 301);
 }
 
 TEST_F(DataManagerTest, StarsOfAWinFollowTheDifficulty) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -115,6 +117,21 @@ TEST_F(PreferencesTest, DeleteAllEmptiesTheStoreOnDisk) {
   engine::Preferences reloaded(file);
   EXPECT_FALSE(reloaded.HasKey("Music"));
   EXPECT_FALSE(reloaded.HasKey("firsttime"));
+}
+
+TEST_F(PreferencesTest, WhatTheFileHoldsIsNotWrittenAgain) {
+  engine::Preferences prefs(file, &log);
+  prefs.SetInt("battle_speed", 2);
+  const auto written = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+  std::filesystem::last_write_time(file, written);
+  prefs.SetInt("battle_speed", 2);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(std::filesystem::last_write_time(file), written) << "the same text: untouched";
+  prefs.SetInt("battle_speed", 1);
+  EXPECT_NE(std::filesystem::last_write_time(file), written);
+  std::filesystem::remove(file);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(std::filesystem::exists(file)) << "a file gone is written again";
 }
 
 TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileIntact) {
