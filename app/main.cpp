@@ -61,7 +61,7 @@ const std::vector<Subcommand>& Subcommands() {
          return RunReplayCommand(std::vector<std::string>(words.begin(), words.end()), std::cout,
                                  std::cerr);
        }},
-      {{"script FILE [--headless] [--data-dir DIR]",
+      {{"script FILE [--headless] [--data-dir DIR] [--battle LEVEL]",
         "play a script of taps, waits and expectations against the game, one JSON line a step"},
        kScript,
        [](const engine::CommandLine&, std::span<const std::string> words) {

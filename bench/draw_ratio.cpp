@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -113,6 +114,47 @@ void BM_DrawRatio(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_DrawRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The floor of a window that is shown at all: clear and present 60 times a second for three
+// seconds, and the share of a core that takes (the idle screens are measured against it).
+void BM_EmptyPresentAt60(benchmark::State& state) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no display for the empty present");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("empty present", 0, 0, 1280, 720, 0);
+  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!sdl) {
+    state.SkipWithError("no accelerated renderer");
+    return;
+  }
+  double share = 0.0;
+  for (auto _ : state) {
+    const double cpuBefore = ProcessCpuSeconds();
+    const Uint64 start = SDL_GetTicks64();
+    for (Uint64 frame = 0; SDL_GetTicks64() - start < 3000; ++frame) {
+      SDL_PumpEvents();
+      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+      SDL_RenderClear(sdl);
+      SDL_RenderPresent(sdl);
+      const Uint64 due = start + (frame + 1) * 1000 / 60;
+      if (const Uint64 now = SDL_GetTicks64(); due > now) SDL_Delay(Uint32(due - now));
+    }
+    share = (ProcessCpuSeconds() - cpuBefore) / (double(SDL_GetTicks64() - start) / 1000.0);
+  }
+  state.counters["cpu_share"] = share;
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_EmptyPresentAt60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

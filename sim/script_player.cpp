@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
+#include "core/the_player_data.h"
 #include "engine/behaviour.h"
 #include "engine/files.h"
 #include "engine/game_loop.h"
@@ -293,12 +295,13 @@ class ScriptDriver final : public engine::Behaviour {
   std::optional<ScriptPlayer> player_;
 };
 
-int PlayInAWindow(std::vector<ScriptStep> steps, const std::string& dataDir, std::ostream& out) {
+int PlayInAWindow(std::vector<ScriptStep> steps, const std::string& dataDir,
+                  const HoldlineStart& start, std::ostream& out) {
   engine::GameOptions options;
   options.dataDir = dataDir;
   int status = 0;
   const int shown = engine::RunGame(options, [&](engine::World& world) {
-    StartHoldline(world);
+    StartHoldline(world, start);
     engine::SceneObject& driver = world.CreateObject("ScriptDriver");
     driver.KeepAcrossScenes();
     driver.AddComponent<ScriptDriver>(std::move(steps), out, status);
@@ -311,11 +314,24 @@ int PlayInAWindow(std::vector<ScriptStep> steps, const std::string& dataDir, std
 int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string file, dataDir;
   bool headless = false;
+  HoldlineStart start;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--headless") {
       headless = true;
     } else if (args[i] == "--data-dir" && i + 1 < args.size()) {
       dataDir = args[++i];
+    } else if (args[i] == "--battle" && i + 1 < args.size()) {
+      // Straight into the battle of a level, as the game's development start does.
+      const std::string& level = args[++i];
+      const bool number =
+          !level.empty() && level.size() <= 2 && std::all_of(level.begin(), level.end(), ::isdigit);
+      if (!number || std::stoi(level) < 1 || std::stoi(level) > ThePlayerData::kLevelsInGame) {
+        err << "holdline script: --battle is a level, 1 to " << ThePlayerData::kLevelsInGame
+            << ", not \"" << level << "\"\n";
+        return 2;
+      }
+      start.scene = "Gameplay";
+      start.level = std::stoi(level);
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];
     } else {
@@ -324,7 +340,8 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
   }
   if (file.empty()) {
-    err << "holdline script: which script? holdline script FILE [--headless] [--data-dir DIR]\n";
+    err << "holdline script: which script? holdline script FILE [--headless] [--data-dir DIR] "
+           "[--battle LEVEL]\n";
     return 2;
   }
   std::string error;
@@ -334,7 +351,7 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "holdline script: " << (error.empty() ? "the script has no step" : error) << "\n";
     return 2;
   }
-  if (!headless) return PlayInAWindow(std::move(steps), dataDir, out);
+  if (!headless) return PlayInAWindow(std::move(steps), dataDir, start, out);
   std::optional<std::filesystem::path> scratch;
   if (dataDir.empty()) {
     scratch = engine::MakeScratchFolder("holdline-script");
@@ -352,7 +369,7 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
       err << "holdline script: " << world.dataFolderLock.Problem() << "\n";
       return 1;
     }
-    StartHoldline(world);
+    StartHoldline(world, start);
     ScriptPlayer player(world, std::move(steps), out);
     while (player.Advance())
       world.Step();

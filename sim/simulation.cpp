@@ -105,12 +105,12 @@ class ScratchDataDir {
 };
 
 // Starts the game once on the data folder, gives the player everything and saves it there.
-void SaveFullGear(const engine::WorldOptions& worldOptions, const SimulationOptions& options,
-                  const SimulationStart& start) {
+// The gear is given in a world of its own, on the title: its managers are all it needs.
+void SaveFullGear(const engine::WorldOptions& worldOptions) {
   engine::World world(worldOptions);
   world.log.SetEcho(false);
   if (!world.dataFolderLock.Owned()) throw std::runtime_error(world.dataFolderLock.Problem());
-  start(world, options);
+  StartHoldline(world);
   for (int frame = 0; frame < kFramesToLoadTheData; ++frame) {
     world.Step();
     TheDataManager* data = TheDataManager::Instance;
@@ -183,7 +183,7 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
       options.dataDir.empty() ? scratch.Path() : std::filesystem::path(options.dataDir);
   worldOptions.seed = options.seed;
   std::filesystem::create_directories(worldOptions.dataDir);
-  if (options.gear == SimulationGear::full) SaveFullGear(worldOptions, options, start);
+  if (options.gear == SimulationGear::full) SaveFullGear(worldOptions);
 
   SimulationResult result;
   result.level = options.level;

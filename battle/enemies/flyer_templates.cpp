@@ -13,6 +13,7 @@
 #include "core/catalogues.h"
 #include "core/definitions.h"
 #include "engine/animator.h"
+#include "engine/lazy.h"
 #include "engine/physics.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world.h"
@@ -115,21 +116,31 @@ FlyerLook FlyerLookOf(ZOMBIE kind) {
   return {{1.1f, 0.9f}, {1.0f, 1.0f, 1.0f}};
 }
 
+using LazyController = engine::Lazy<std::shared_ptr<const engine::AnimatorController>>;
+
+LazyController ControllerOf(engine::Resources& resources, std::string path) {
+  return LazyController(
+      [&resources, path] { return engine::LoadAnimatorController(resources, path); });
+}
+
+engine::Lazy<Rig> RigOf(engine::Resources& resources, ZOMBIE kind) {
+  return engine::Lazy<Rig>([&resources, kind] { return LoadFlyerRig(resources, RigFolder(kind)); });
+}
+
 void RegisterFlyer(engine::World& world, ZOMBIE kind,
                    const std::shared_ptr<std::vector<ZombieData>>& catalogue,
-                   const std::shared_ptr<const engine::AnimatorController>& controller) {
-  const std::string folder = RigFolder(kind);
-  auto rig = std::make_shared<const Rig>(LoadFlyerRig(world.resources, folder));
+                   const LazyController& controller) {
+  const engine::Lazy<Rig> rig = RigOf(world.resources, kind);
   ZombieData* data = FindIn(*catalogue, kind);
   world.RegisterTemplate(ZombieTemplateName(kind),
                          [catalogue, rig, controller, data, kind](
                              engine::World& w, SceneObject* parent) -> SceneObject& {
                            SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
                            root.SetTag(kZombieTag);
-                           auto& animator = root.AddComponent<engine::Animator>(controller);
+                           auto& animator = root.AddComponent<engine::Animator>(controller.Get());
                            auto& flyer = root.AddComponent<FlyingZombie>();
                            const FlyerLook look = FlyerLookOf(kind);
-                           BodyBuilder body(w, *rig);
+                           BodyBuilder body(w, rig.Get());
                            body.Build(
                                root, flyer,
                                {look.colliderSize, {0.7f, 0.55f, 1.0f}, {0.8f, 0.55f, 1.0f}, true});
@@ -144,10 +155,9 @@ void RegisterFlyer(engine::World& world, ZOMBIE kind,
 
 void RegisterBoss(engine::World& world, ZOMBIE kind,
                   const std::shared_ptr<std::vector<ZombieData>>& catalogue) {
-  const std::string folder = RigFolder(kind);
-  auto rig = std::make_shared<const Rig>(LoadFlyerRig(world.resources, folder));
-  auto controller = engine::LoadAnimatorController(
-      world.resources, "animations/bosses/" + std::string(ToString(kind)));
+  const engine::Lazy<Rig> rig = RigOf(world.resources, kind);
+  const LazyController controller =
+      ControllerOf(world.resources, "animations/bosses/" + std::string(ToString(kind)));
   ZombieData* data = FindIn(*catalogue, kind);
   world.RegisterTemplate(
       ZombieTemplateName(kind),
@@ -155,10 +165,10 @@ void RegisterBoss(engine::World& world, ZOMBIE kind,
                                                SceneObject* parent) -> SceneObject& {
         SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
         root.SetTag(kZombieTag);
-        auto& animator = root.AddComponent<engine::Animator>(controller);
+        auto& animator = root.AddComponent<engine::Animator>(controller.Get());
         auto& boss = root.AddComponent<ZombieBoss>();
-        BodyBuilder body(w, *rig);
-        const Vector2 size{1.8f, rig->points.at("center").y * 2.0f};
+        BodyBuilder body(w, rig.Get());
+        const Vector2 size{1.8f, rig.Get().points.at("center").y * 2.0f};
         body.Build(root, boss, {size, {1.8f, 1.8f, 1.0f}, {2.0f, 2.0f, 1.0f}, false});
         boss.DATA = DefinitionOf(kind, data);
         boss.m_animator = &animator;
@@ -183,7 +193,7 @@ const std::vector<ZOMBIE>& BossZombieKinds() {
 
 void RegisterFlyerTemplates(engine::World& world) {
   auto catalogue = std::make_shared<std::vector<ZombieData>>(LoadZombies(world.resources));
-  auto flyerController = engine::LoadAnimatorController(world.resources, kFlyerAnimator);
+  const LazyController flyerController = ControllerOf(world.resources, kFlyerAnimator);
   for (ZOMBIE kind : FlyingZombieKinds())
     RegisterFlyer(world, kind, catalogue, flyerController);
   for (ZOMBIE kind : BossZombieKinds())

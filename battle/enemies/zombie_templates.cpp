@@ -11,6 +11,7 @@
 #include "core/catalogues.h"
 #include "core/definitions.h"
 #include "engine/animator.h"
+#include "engine/lazy.h"
 #include "engine/physics.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world.h"
@@ -128,8 +129,12 @@ void RegisterZombieTemplates(engine::World& world) {
   // The definitions the templates point at; they live as long as any template does.
   auto catalogue = std::make_shared<std::vector<ZombieData>>(LoadZombies(world.resources));
   for (ZOMBIE kind : WalkingZombieKinds()) {
-    auto rig = std::make_shared<const Rig>(LoadZombieRig(world.resources, kind));
-    auto controller = engine::LoadAnimatorController(world.resources, ZombieAnimatorFor(kind));
+    engine::Resources& resources = world.resources;
+    const engine::Lazy<Rig> rig([&resources, kind] { return LoadZombieRig(resources, kind); });
+    const engine::Lazy<std::shared_ptr<const engine::AnimatorController>> controller(
+        [&resources, kind] {
+          return engine::LoadAnimatorController(resources, ZombieAnimatorFor(kind));
+        });
     ZombieData* data = nullptr;
     for (ZombieData& entry : *catalogue)
       if (entry.eZombie == kind) data = &entry;
@@ -140,8 +145,8 @@ void RegisterZombieTemplates(engine::World& world) {
           // The running battle's catalogue when there is one, so both speak of one definition.
           ZombieData* definition =
               TheZombieManager::Instance ? TheZombieManager::Instance->GetZombie(kind) : nullptr;
-          return BuildZombie(w, *rig, std::string(ToString(kind)), parent, BodyOf(kind), controller,
-                             definition ? definition : data);
+          return BuildZombie(w, rig.Get(), std::string(ToString(kind)), parent, BodyOf(kind),
+                             controller.Get(), definition ? definition : data);
         });
   }
   RegisterFlyerTemplates(world);  // the flying kinds and the bosses
