@@ -77,6 +77,17 @@ TEST(Script, ALineThatIsNotAStepIsRefusedBeforeAnythingRuns) {
   EXPECT_NE(run.errors.find("line 2"), std::string::npos) << run.errors;
 }
 
+TEST(Script, BattleStartsInTheBattleOfALevelAndRefusesWhatIsNoLevel) {
+  const ScriptRun run = RunScript(Write("wait 0.5\nwait-scene Gameplay\n"),
+                                  {"--headless", "--battle", "3"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  for (const char* level : {"0", "46", "x", "1.5"}) {
+    const ScriptRun refused = RunScript(Write("wait 1\n"), {"--headless", "--battle", level});
+    EXPECT_EQ(refused.status, 2) << level;
+    EXPECT_NE(refused.errors.find("--battle"), std::string::npos) << refused.errors;
+  }
+}
+
 TEST(Script, TheUiTreeNamesTheVisibleWidgetsWithTheirTextsAndPlaces) {
   const ScriptRun run = RunScript(Write("wait 5.2\nui-tree\n"));
   ASSERT_EQ(run.status, 0) << run.errors;
