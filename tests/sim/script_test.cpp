@@ -78,8 +78,8 @@ TEST(Script, ALineThatIsNotAStepIsRefusedBeforeAnythingRuns) {
 }
 
 TEST(Script, BattleStartsInTheBattleOfALevelAndRefusesWhatIsNoLevel) {
-  const ScriptRun run = RunScript(Write("wait 0.5\nwait-scene Gameplay\n"),
-                                  {"--headless", "--battle", "3"});
+  const ScriptRun run =
+      RunScript(Write("wait 0.5\nwait-scene Gameplay\n"), {"--headless", "--battle", "3"});
   EXPECT_EQ(run.status, 0) << run.errors;
   for (const char* level : {"0", "46", "x", "1.5"}) {
     const ScriptRun refused = RunScript(Write("wait 1\n"), {"--headless", "--battle", level});
