@@ -81,6 +81,8 @@ void MainCode_Gameplay::Start() {
 void MainCode_Gameplay::Update() {
   engine::World& world = GetWorld();
   if (IsPlaying()) fPlayedSeconds += world.time.RealDelta();
+  if (world.input.LeftTheGame()) PauseBehindThePopup();
+  if (world.input.KeyDown(engine::Key::Back)) HandleBack();
   if (!world.input.KeyDown(engine::Key::Space)) return;
   // A developer's freeze: stops and restarts time without touching the battle state.
   if (world.time.Scale() == 0.0f) {
@@ -148,13 +150,38 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS status) {
   world.log.Debug("TIME SCALE: " + FormatScale(world.time.Scale()));
 }
 
+// A battle in play that the player leaves (the pause button, the back key, a call, another
+// window) waits behind the pause popup until its Resume.
+void MainCode_Gameplay::PauseBehindThePopup() {
+  if (eGameStatus != GAME_STATUS::playing) return;
+  eGameStatus = GAME_STATUS::pause;
+  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(POP_UP::pause);
+}
+
+// The back key closes the popup on top (the pause popup's close is its Resume); the results and
+// a running video keep their own buttons; with no popup it pauses.
+void MainCode_Gameplay::HandleBack() {
+  TheUiManager* ui = TheUiManager::Instance;
+  if (!ui || ui->bLoadingScene) return;
+  if (!ui->isShowing()) {
+    if (IsPlaying()) PlaySound(SOUND::ui_click_next);
+    PauseBehindThePopup();
+    return;
+  }
+  const POP_UP topmost = ui->TopmostPopup();
+  if (topmost == POP_UP::victory || topmost == POP_UP::gameover || topmost == POP_UP::reward ||
+      topmost == POP_UP::video_reward || topmost == POP_UP::loading)
+    return;
+  PlaySound(SOUND::ui_click_back);
+  ui->HidePopup(topmost);
+}
+
 void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
   if (!TheDataManager::TutorialAllowsInput()) return;
   if (&button == buPause) {
     if (eGameStatus != GAME_STATUS::playing) return;
     PlaySound(SOUND::ui_click_next);
-    eGameStatus = GAME_STATUS::pause;
-    if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(POP_UP::pause);
+    PauseBehindThePopup();
   } else if (&button == buResetGun) {
     TheEventManager::PostEvent_OnResetMagazinBullet();
   } else if (&button == buFastForward) {

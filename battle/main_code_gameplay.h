@@ -56,6 +56,8 @@ class MainCode_Gameplay final : public engine::Behaviour, public BattleState {
 
   void SetGameStartus(GAME_STATUS status) override;
   void SetButtonUI(engine::Button& button);
+  void PauseBehindThePopup();
+  void HandleBack();
   // 1, or kFastSpeed while the fast-forward is on.
   float GameSpeed() const { return fastForward_ ? kFastSpeed : 1.0f; }
   void SetFastForward(bool on);

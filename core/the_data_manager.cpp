@@ -145,6 +145,10 @@ void TheDataManager::CreateTutorialSystem() {
   GetWorld().Instantiate(prefabTUTORIAL_SYSTEM, kTutorialPosition, 0.0f);
 }
 
+void TheDataManager::Update() {
+  if (Instance == this && GetWorld().input.LeftTheGame()) SaveDataPlayer();
+}
+
 bool TheDataManager::SaveDataPlayer() {
   if (PATH_OF_PLAYER_DATA_XML.empty()) return false;
   // A record the file already holds is not written again (the many save points of a battle's

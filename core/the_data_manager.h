@@ -57,6 +57,8 @@ class TheDataManager final : public engine::Behaviour, public TheDataManagerEnum
 
   void Awake() override;
   void Start() override;
+  // A phone may end a game in the background without a word: leaving it saves at once.
+  void Update() override;
   void OnDestroy() override;
 
   // Starts the data: a new-game record, the save file loaded (or a new one written), the

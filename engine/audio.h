@@ -55,6 +55,9 @@ class Audio {
   virtual bool EffectsMuted() const = 0;
   virtual void SetMusicMuted(bool muted) = 0;
   virtual bool MusicMuted() const = 0;
+  // Holds the music where it is while the game is out of sight, and goes on from there.
+  virtual void SetMusicPaused(bool paused) { (void)paused; }
+  virtual bool MusicPaused() const { return false; }
 
   // Called once a frame with the real elapsed time; backends that keep their own clock use it.
   virtual void Update(float realDelta) { (void)realDelta; }

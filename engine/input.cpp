@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <utility>
+
 namespace engine {
 
 void Input::InjectPointer(Vector2 screenPosition, bool held) {
@@ -66,6 +68,8 @@ void Input::BeginFrame() {
   cameToForeground_ = pendingBackgroundChange_ && !pendingInBackground_ && inBackground_;
   if (pendingBackgroundChange_) inBackground_ = pendingInBackground_;
   pendingBackgroundChange_ = false;
+  focusLost_ = std::exchange(pendingFocusLost_, false);
+  focusGained_ = std::exchange(pendingFocusGained_, false);
 }
 
 }  // namespace engine

@@ -50,6 +50,12 @@ class Input {
   bool AppWentToBackground() const { return wentToBackground_; }
   bool AppCameToForeground() const { return cameToForeground_; }
   bool InBackground() const { return inBackground_; }
+  // The window lost or regained the keyboard's focus this frame (it is still drawn meanwhile).
+  bool FocusLost() const { return focusLost_; }
+  bool FocusGained() const { return focusGained_; }
+  // Leaving or coming back in any of those ways: what the game answers with a pause and a save.
+  bool LeftTheGame() const { return wentToBackground_ || focusLost_; }
+  bool CameBack() const { return cameToForeground_ || focusGained_; }
   // The window was asked to close.
   bool QuitRequested() const { return quitRequested_; }
 
@@ -59,6 +65,7 @@ class Input {
   void InjectKey(Key key, bool held);
   void InjectWheel(float notches) { pendingWheel_ += notches; }
   void InjectBackground(bool inBackground);
+  void InjectFocus(bool focused) { (focused ? pendingFocusGained_ : pendingFocusLost_) = true; }
   void InjectQuit() { quitRequested_ = true; }
 
   // Called by the world at the start of a frame.
@@ -84,6 +91,8 @@ class Input {
   bool inBackground_ = false, wentToBackground_ = false, cameToForeground_ = false;
   bool pendingBackgroundChange_ = false, pendingInBackground_ = false;
   bool quitRequested_ = false;
+  bool focusLost_ = false, focusGained_ = false;
+  bool pendingFocusLost_ = false, pendingFocusGained_ = false;
 };
 
 // A source of input events polled once a frame by the world (the SDL event pump).

@@ -6,13 +6,15 @@
 #include "services/the_sound_manager.h"
 
 void MainCode_Menu::Start() {
-  buPlay->AddListener([this] { SetButton(*buPlay); });
+  for (engine::Button* button : {buPlay, buQuitYes, buQuitNo})
+    button->AddListener([this, button] { SetButton(*button); });
   if (MusicManager::Instance) MusicManager::Instance->Play();
   TheUiManager::Instance->SetCameraForPopupCanvas(GetWorld().camera);
   objLogoGame->SetActive(false);
 }
 
 void MainCode_Menu::Update() {
+  if (GetWorld().input.KeyDown(engine::Key::Back)) HandleBack();
   if (fCountTime >= fTimeToloading) return;
   fCountTime += GetWorld().time.Delta();
   imaLoadingRender->fillAmount = fCountTime / fTimeToloading;
@@ -22,7 +24,31 @@ void MainCode_Menu::Update() {
   }
 }
 
+// The back key closes the popup on top (a reward keeps its own button); on the bare title it asks
+// before quitting, and asking again is No.
+void MainCode_Menu::HandleBack() {
+  TheUiManager* ui = TheUiManager::Instance;
+  if (!ui || ui->bLoadingScene) return;
+  if (TheSoundManager::Instance)
+    TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_back);
+  if (ui->isShowing()) {
+    if (ui->TopmostPopup() != TheUiManager::POP_UP::reward) ui->HidePopup(ui->TopmostPopup());
+    return;
+  }
+  objQuitConfirm->SetActive(!objQuitConfirm->ActiveSelf());
+}
+
 void MainCode_Menu::SetButton(engine::Button& button) {
+  if (&button == buQuitYes) {
+    GetWorld().input.InjectQuit();
+    return;
+  }
+  if (&button == buQuitNo) {
+    if (TheSoundManager::Instance)
+      TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_back);
+    objQuitConfirm->SetActive(false);
+    return;
+  }
   if (&button == buPlay) {
     if (TheSoundManager::Instance) {
       TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_next);

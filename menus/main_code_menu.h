@@ -14,10 +14,17 @@ class MainCode_Menu final : public engine::Behaviour {
   engine::SceneObject* objLoadingPopup = nullptr;
   engine::SceneObject* objLogoGame = nullptr;
   engine::Button* buPlay = nullptr;
+  // "Quit Holdline?": what the back key asks on the title; only Yes quits.
+  engine::SceneObject* objQuitConfirm = nullptr;
+  engine::Button* buQuitYes = nullptr;
+  engine::Button* buQuitNo = nullptr;
 
   void Start() override;
   void Update() override;
   void SetButton(engine::Button& button);
+
+ private:
+  void HandleBack();
 };
 
 // Builds the Menu scene: the long-lived managers (which keep the first copy of themselves) and

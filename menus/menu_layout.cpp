@@ -16,8 +16,11 @@
 
 namespace {
 
+using result_popup::AddButton;
 using result_popup::AddImage;
 using result_popup::AddLabel;
+using result_popup::AddPanel;
+using result_popup::AddPopupRoot;
 
 constexpr engine::Vector2 kBackgroundSize{1920.0f, 1080.0f};
 constexpr engine::Vector3 kEmblemPosition{0.0f, 150.0f, 0.0f};
@@ -37,6 +40,15 @@ constexpr engine::Vector3 kLoadingTextPosition{0.0f, -310.0f, 0.0f};
 constexpr float kLoadingFontSize = 34.0f;
 
 const engine::Color kTitleColor{0.98f, 0.86f, 0.42f, 1.0f};
+
+constexpr engine::Vector3 kQuitPanelPosition{0.0f, -20.0f, 0.0f};
+constexpr engine::Vector2 kQuitPanelSize{1000.0f, 560.0f};
+constexpr engine::Vector3 kQuitQuestionPosition{0.0f, 60.0f, 0.0f};
+constexpr engine::Vector2 kQuitQuestionSize{860.0f, 160.0f};
+constexpr float kQuitQuestionFontSize = 64.0f;
+constexpr engine::Vector2 kQuitButtonSize{360.0f, 150.0f};
+constexpr engine::Vector3 kQuitYesPosition{-220.0f, -150.0f, 0.0f};
+constexpr engine::Vector3 kQuitNoPosition{220.0f, -150.0f, 0.0f};
 
 void BuildManagers(engine::World& world) {
   // The upgrade catalogue does not keep itself alive, so it rides on the data manager's object.
@@ -82,6 +94,21 @@ engine::SceneObject& BuildLoadingBar(engine::World& world, engine::SceneObject& 
   return bar;
 }
 
+// Over the whole title, dimmed: the question and its two answers, No the green one.
+engine::SceneObject& BuildQuitConfirm(engine::World& world, engine::SceneObject& canvas,
+                                      MainCode_Menu& menu) {
+  engine::SceneObject& root = AddPopupRoot(world, canvas, "QuitConfirm");
+  engine::SceneObject& panel = AddPanel(
+      world, root, {"sprites/ui/panel_medium", kQuitPanelPosition, kQuitPanelSize, "QUIT"});
+  AddLabel(world, panel, "Question", "Quit Holdline?", kQuitQuestionPosition, kQuitQuestionSize,
+           kQuitQuestionFontSize);
+  menu.buQuitYes = &AddButton(
+      world, panel, {"Yes", "sprites/ui/button_orange", kQuitYesPosition, kQuitButtonSize, "YES"});
+  menu.buQuitNo = &AddButton(
+      world, panel, {"No", "sprites/ui/button_green", kQuitNoPosition, kQuitButtonSize, "NO"});
+  return root;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::World& world) {
@@ -94,4 +121,5 @@ void BuildMenuScene(engine::World& world) {
   auto& menu = world.CreateObject("MainCode_Menu").AddComponent<MainCode_Menu>();
   menu.objLogoGame = &BuildLogo(world, canvas, menu);
   menu.objLoadingPopup = &BuildLoadingBar(world, canvas, menu);
+  menu.objQuitConfirm = &BuildQuitConfirm(world, canvas, menu);
 }

@@ -14,6 +14,13 @@ void MusicManager::Start() {
   Play();
 }
 
+void MusicManager::Update() {
+  if (Instance != this || !m_audioSource) return;
+  const engine::Input& input = GetWorld().input;
+  if (input.LeftTheGame()) m_audioSource->SetMusicPaused(true);
+  if (input.CameBack()) m_audioSource->SetMusicPaused(false);
+}
+
 void MusicManager::OnDestroy() {
   instanceClaim_.Release();
 }

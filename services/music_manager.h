@@ -26,6 +26,8 @@ class MusicManager final : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  // Out of sight the music holds where it is; it goes on when the game comes back.
+  void Update() override;
   void OnDestroy() override;
 
   bool Mute() const;

@@ -115,7 +115,7 @@ void HeadlessAudio::StopMusic() {
 }
 
 void HeadlessAudio::Update(float realDelta) {
-  if (!musicPlaying_) return;
+  if (!musicPlaying_ || musicPaused_) return;
   musicPosition_ += realDelta;
   float length = musicClip_->LengthSeconds();
   if (musicPosition_ < length) return;

@@ -38,6 +38,8 @@ class HeadlessAudio : public Audio {
   bool EffectsMuted() const override { return effectsMuted_; }
   void SetMusicMuted(bool muted) override { musicMuted_ = muted; }
   bool MusicMuted() const override { return musicMuted_; }
+  void SetMusicPaused(bool paused) override { musicPaused_ = paused; }
+  bool MusicPaused() const override { return musicPaused_; }
   void Update(float realDelta) override;
 
   const std::vector<PlayedSound>& Played() const { return played_; }
@@ -59,6 +61,7 @@ class HeadlessAudio : public Audio {
   float musicPosition_ = 0.0f;
   bool effectsMuted_ = false;
   bool musicMuted_ = false;
+  bool musicPaused_ = false;
 };
 
 // The length in seconds of a PCM WAV file from its header; 0 when it cannot be read.

@@ -179,6 +179,17 @@ void SdlAudio::PlayMusic(const AudioClip* clip, bool loop) {
   }
 }
 
+void SdlAudio::SetMusicPaused(bool paused) {
+  musicPaused_ = paused;
+  if (paused) {
+    Mix_PauseMusic();
+    Mix_Pause(kMusicChannel);
+  } else {
+    Mix_ResumeMusic();
+    Mix_Resume(kMusicChannel);
+  }
+}
+
 void SdlAudio::StopMusic() {
   Mix_HaltMusic();
   Mix_HaltChannel(kMusicChannel);

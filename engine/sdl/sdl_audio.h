@@ -33,6 +33,8 @@ class SdlAudio : public Audio {
   void SetMusicMuted(bool muted) override;
   bool MusicMuted() const override { return musicMuted_; }
   void Update(float realDelta) override;
+  void SetMusicPaused(bool paused) override;
+  bool MusicPaused() const override { return musicPaused_; }
 
   // How many one-shots are sounding now.
   int PlayingEffectsCount() const;
@@ -50,6 +52,7 @@ class SdlAudio : public Audio {
   const AudioClip* musicClip_ = nullptr;
   bool effectsMuted_ = false;
   bool musicMuted_ = false;
+  bool musicPaused_ = false;
 };
 
 // The real backend when a device opens, else a silent headless one: the game runs either way.

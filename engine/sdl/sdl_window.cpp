@@ -171,6 +171,8 @@ void Window::Handle(const SDL_Event& event, Input& input) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) input.InjectBackground(true);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) input.InjectBackground(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.InjectFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.InjectFocus(true);
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitCamera();
       break;
     default:

@@ -432,5 +432,62 @@ TEST_F(BattleToMapTest, TheGameOverPopupsShopOpensTheRealShop) {
   EXPECT_FALSE(PopupOf<Shop>(POP_UP::shop).LIST_ROW.empty());
 }
 
+// Leaving the game (to the background, or another window) pauses a battle in play behind the
+// pause popup and saves at once; coming back keeps it paused until the player resumes.
+TEST_F(BattleToMapTest, LeavingTheGamePausesTheBattleAndSavesAtOnce) {
+  const std::filesystem::path save = harness->DataDir() / kSaveFileName;
+  std::filesystem::remove(save);
+  for (const bool background : {true, false}) {
+    SCOPED_TRACE(background ? "to the background" : "the focus lost");
+    ASSERT_EQ(Gameplay().eGameStatus, GAME_STATUS::playing);
+    if (background) {
+      World().input.InjectBackground(true);
+    } else {
+      World().input.InjectFocus(false);
+    }
+    harness->StepFrames(2);
+    EXPECT_TRUE(Showing(POP_UP::pause));
+    EXPECT_EQ(World().time.Scale(), 0.0f);
+    EXPECT_TRUE(std::filesystem::exists(save)) << "saved as the game left";
+    EXPECT_TRUE(harness->Audio().MusicPaused());
+
+    if (background) {
+      World().input.InjectBackground(false);
+    } else {
+      World().input.InjectFocus(true);
+    }
+    harness->StepSeconds(1.0f);
+    EXPECT_TRUE(Showing(POP_UP::pause)) << "still paused on return";
+    EXPECT_EQ(World().time.Scale(), 0.0f);
+    EXPECT_FALSE(harness->Audio().MusicPaused());
+    Tap(*PopupOf<Pause>(POP_UP::pause).buBack);  // resume
+    ASSERT_TRUE(harness->StepUntil([&] { return !Showing(POP_UP::pause); }, 2.0f));
+    std::filesystem::remove(save);
+  }
+}
+
+// The back key in a battle: it pauses, and on the pause popup it resumes; a result keeps its
+// own buttons.
+TEST_F(BattleToMapTest, TheBackKeyPausesAndResumesTheBattle) {
+  auto back = [&] {
+    World().input.InjectKey(engine::Key::Back, true);
+    harness->StepFrames(1);
+    World().input.InjectKey(engine::Key::Back, false);
+    harness->StepFrames(1);
+  };
+  back();
+  EXPECT_TRUE(Showing(POP_UP::pause));
+  EXPECT_EQ(Gameplay().eGameStatus, GAME_STATUS::pause);
+  back();
+  ASSERT_TRUE(harness->StepUntil([&] { return !Showing(POP_UP::pause); }, 2.0f));
+  EXPECT_GT(World().time.Scale(), 0.0f);
+  EXPECT_EQ(Gameplay().eGameStatus, GAME_STATUS::playing);
+
+  Gameplay().SetGameStartus(GAME_STATUS::victory);
+  ASSERT_TRUE(harness->StepUntil([&] { return Showing(POP_UP::victory); }, 3.0f));
+  back();
+  EXPECT_TRUE(Showing(POP_UP::victory)) << "the result is not closed by the back key";
+}
+
 }  // namespace
 }  // namespace holdline_test

@@ -9,6 +9,7 @@
 #include "core/catalogues.h"
 #include "engine/files.h"
 #include "level_selection_fixture.h"
+#include "menus/main_code_menu.h"
 #include "menus/map/level_briefing.h"
 #include "menus/popups/note.h"
 
@@ -261,6 +262,32 @@ TEST_F(LevelSelectionTest, BackClosesThePopupOnTopThenTheDifficultyPopupThenGoes
   harness.StepSeconds(1.0f);
   EXPECT_EQ(MainCode_LevelSelection::Instance, nullptr);
   EXPECT_NE(world().Find("MainCode_Menu"), nullptr);
+}
+
+// On the title the back key asks "Quit Holdline?": asking again or No stays, only Yes quits.
+TEST_F(LevelSelectionTest, BackOnTheTitleAsksBeforeQuitting) {
+  harness.StepSeconds(6.0f);  // past the loading bar
+  MainCode_Menu& title = *world().Find("MainCode_Menu")->GetComponent<MainCode_Menu>();
+  const engine::SceneObject& ask = *title.objQuitConfirm;
+  PressBack();
+  ASSERT_TRUE(ask.ActiveInHierarchy());
+  bool asked = false;
+  for (const engine::Text* text : ask.GetComponentsInChildren<engine::Text>())
+    asked |= text->text == "Quit Holdline?";
+  EXPECT_TRUE(asked);
+  PressBack();
+  EXPECT_FALSE(ask.ActiveInHierarchy()) << "asking again is No";
+  PressBack();
+  Tap(*title.buQuitNo);
+  EXPECT_FALSE(ask.ActiveInHierarchy());
+  EXPECT_FALSE(world().input.QuitRequested());
+  ui().ShowPopup(POP_UP::setting);
+  PressBack();
+  EXPECT_FALSE(ui().isShowing(POP_UP::setting)) << "a popup on top closes first";
+  EXPECT_FALSE(ask.ActiveInHierarchy());
+  PressBack();
+  Tap(*title.buQuitYes);
+  EXPECT_TRUE(world().input.QuitRequested());
 }
 
 TEST_F(LevelSelectionTest, TheChoiceStaysInMemoryAndTheSaveFileIsLeftAlone) {
