@@ -140,6 +140,7 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   options.windowWidth = line.windowWidth;
   options.windowHeight = line.windowHeight;
   options.fullscreen = line.fullscreen;
+  options.rememberedWindow = !line.windowGiven;
   options.dataDir = line.dataDir;
   options.seed = line.seed.value_or(SeedFromClock());
   try {
@@ -179,6 +180,10 @@ int main(int argc, char** argv) {
   const engine::CommandLine& line = parsed.values;
   if (line.help) {
     std::fputs(engine::Usage("holdline", Summaries()).c_str(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("holdline %s\n", HOLDLINE_VERSION);
     return 0;
   }
   if (line.command.empty()) {

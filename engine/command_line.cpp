@@ -33,6 +33,7 @@ std::string ApplyWindow(CommandLine& line, std::string_view value) {
   }
   line.windowWidth = int(width);
   line.windowHeight = int(height);
+  line.windowGiven = true;
   return "";
 }
 
@@ -80,6 +81,7 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--fullscreen", "", "start in full screen (F11 switches)",
        [](CommandLine& line, std::string_view) {
          line.fullscreen = true;
+         line.windowGiven = true;
          return std::string();
        }},
       {"--scene", "NAME", "start in the scene NAME (Menu, Gameplay, ...)", ApplyScene},
@@ -99,6 +101,11 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
       {"--help", "", "show this help and quit",
        [](CommandLine& line, std::string_view) {
          line.help = true;
+         return std::string();
+       }},
+      {"--version", "", "print the version and quit",
+       [](CommandLine& line, std::string_view) {
+         line.version = true;
          return std::string();
        }},
   };

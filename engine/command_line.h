@@ -16,8 +16,10 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;  // --seed N
   int windowWidth = 1280;             // --window WxH
   int windowHeight = 720;
-  bool fullscreen = false;  // --fullscreen
-  bool help = false;        // --help
+  bool windowGiven = false;  // --window or --fullscreen: not the remembered window
+  bool fullscreen = false;   // --fullscreen
+  bool help = false;         // --help
+  bool version = false;      // --version
   // Development starts: a scene, a level (from 1), a difficulty name and the debug mode.
   std::string scene;         // --scene NAME
   std::optional<int> level;  // --level N

@@ -111,11 +111,13 @@ int RunGame(const GameOptions& options, const std::function<void(World&)>& setup
   const std::filesystem::path rasterList =
       world.dataFolderLock.Owned() ? worldOptions.dataDir / kFirstFrameRasters : "";
   sdl::RasterAhead ahead(world.resources.Root(), rasterList);
+  sdl::WindowOptions windowOptions{
+      options.title, options.windowWidth, options.windowHeight, options.fullscreen,
+      true,          std::nullopt};
+  if (options.rememberedWindow) sdl::RecallWindow(world.preferences, windowOptions);
   std::unique_ptr<sdl::Window> window;
   try {
-    window = std::make_unique<sdl::Window>(
-        world, sdl::WindowOptions{options.title, options.windowWidth, options.windowHeight,
-                                  options.fullscreen, true});
+    window = std::make_unique<sdl::Window>(world, windowOptions);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "Holdline needs a display to open its window and found none (%s).\n",
                  error.what());
@@ -141,6 +143,7 @@ int RunGame(const GameOptions& options, const std::function<void(World&)>& setup
       sdl::RasterAhead::WriteList(rasterList, list);
   });
 
+  if (options.rememberedWindow) sdl::RememberWindow(world.preferences, window->Place());
   world.SetAudio(nullptr);  // the objects that outlive this function play into the silent one
   return 0;
 }

@@ -14,6 +14,9 @@ struct GameOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  // The window opens where the player left it (size, place, full screen), kept in the
+  // preferences; false when the command line chose it.
+  bool rememberedWindow = true;
   std::filesystem::path assetsDir;  // empty: the assets folder beside the executable
   std::string dataDir;              // from --data-dir; empty: HOLDLINE_DATA_DIR or the usual one
   std::uint32_t seed = 1;

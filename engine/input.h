@@ -8,7 +8,7 @@
 namespace engine {
 
 // Digit1, Digit2, Digit4 and Period are the replay viewer's speed and frame-step keys.
-enum class Key { Space, Back, F11, Digit1, Digit2, Digit4, Period, Count };
+enum class Key { Space, Back, F11, F12, Digit1, Digit2, Digit4, Period, Count };
 
 // Input of one frame: one primary pointer (a touch or the left mouse button) and a few keys.
 // A backend (the SDL event pump, or a test) feeds it between frames; the world's input step

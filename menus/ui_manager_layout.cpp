@@ -3,6 +3,7 @@
 
 #include "menus/ui_manager_layout.h"
 #include "menus/popups/save_problem_notice.h"
+#include "menus/popups/screenshot_key.h"
 
 #include "core/vocabulary.h"
 #include "engine/world.h"
@@ -76,4 +77,5 @@ void BuildUiManager(engine::World& world) {
   add(POP_UP::reward, BuildVictoryRewardPopup(world, canvasObject));
   add(POP_UP::check_in, BuildCheckInPopup(world, canvasObject));
   AddSaveProblemNotice(world, canvasObject);
+  AddScreenshotKey(world, canvasObject);
 }

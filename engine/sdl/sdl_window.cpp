@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/preferences.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/world.h"
 
@@ -17,8 +19,9 @@ Window::Window(World& world, const WindowOptions& options) : world_(world) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, not as a mouse too
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+  const int x = options.position ? options.position->x : int(SDL_WINDOWPOS_CENTERED);
+  const int y = options.position ? options.position->y : int(SDL_WINDOWPOS_CENTERED);
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
   if (!window_) {
     std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -55,6 +58,51 @@ void Window::Attach() {
 
 Renderer& Window::GetRenderer() {
   return *drawing_;
+}
+
+namespace {
+
+constexpr const char* kWindowWidth = "window_width";
+constexpr const char* kWindowHeight = "window_height";
+constexpr const char* kWindowX = "window_x";
+constexpr const char* kWindowY = "window_y";
+constexpr const char* kWindowFullscreen = "window_fullscreen";
+
+bool OnSomeDisplay(SDL_Point point) {
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&point, &bounds))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RecallWindow(const Preferences& preferences, WindowOptions& window) {
+  if (!preferences.HasKey(kWindowWidth)) return;
+  window.width = std::clamp(preferences.GetInt(kWindowWidth, window.width), 320, 16384);
+  window.height = std::clamp(preferences.GetInt(kWindowHeight, window.height), 200, 16384);
+  window.fullscreen = preferences.GetInt(kWindowFullscreen, 0) != 0;
+  const SDL_Point place{preferences.GetInt(kWindowX, 0), preferences.GetInt(kWindowY, 0)};
+  if (OnSomeDisplay(place)) window.position = place;
+}
+
+void RememberWindow(Preferences& preferences, const WindowPlace& place) {
+  preferences.SetInt(kWindowFullscreen, place.fullscreen ? 1 : 0);
+  if (place.fullscreen) return;  // the size and place to come back to stay those of the window
+  preferences.SetInt(kWindowWidth, place.width);
+  preferences.SetInt(kWindowHeight, place.height);
+  preferences.SetInt(kWindowX, place.x);
+  preferences.SetInt(kWindowY, place.y);
+}
+
+WindowPlace Window::Place() const {
+  WindowPlace place;
+  place.fullscreen = fullscreen_;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  SDL_GetWindowSize(window_, &place.width, &place.height);
+  return place;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
@@ -96,6 +144,9 @@ bool KeyOf(SDL_Keycode code, Key& key) {
       return true;
     case SDLK_F11:
       key = Key::F11;
+      return true;
+    case SDLK_F12:
+      key = Key::F12;
       return true;
     case SDLK_1:
       key = Key::Digit1;
@@ -155,6 +206,10 @@ void Window::Handle(const SDL_Event& event, Input& input) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // Alt+Enter switches full screen as F11 does.
+      if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_RETURN &&
+          (event.key.keysym.mod & KMOD_ALT) != 0)
+        SetFullscreen(!fullscreen_);
       Key key;
       if (event.key.repeat || !KeyOf(event.key.keysym.sym, key)) break;
       bool down = event.type == SDL_KEYDOWN;

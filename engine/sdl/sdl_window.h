@@ -1,6 +1,9 @@
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input.h"
@@ -11,8 +14,10 @@ struct SDL_Renderer;
 union SDL_Event;
 
 namespace engine {
+
+class Preferences;
 class World;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -24,7 +29,20 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
+  std::optional<SDL_Point> position;  // none: centred
 };
+
+// Where the window stands on the desktop: what the preferences keep between runs.
+struct WindowPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool fullscreen = false;
+};
+
+// The window as the player left it, kept in the preferences: its size and place and whether it
+// filled the screen. A place on no display any more (a monitor unplugged) opens centred; out of
+// full screen the window comes back at the size it had before. Needs the video system.
+void RecallWindow(const Preferences& preferences, WindowOptions& window);
+void RememberWindow(Preferences& preferences, const WindowPlace& place);
 
 // The game's window: resizable, F11 toggles desktop fullscreen, drawn through SDL's accelerated
 // renderer (the software one only if no accelerated one exists). It is the world's renderer and
@@ -43,6 +61,8 @@ class Window : public InputSource {
   void Attach();
 
   Renderer& GetRenderer();
+  // The window's place and size as it would be out of full screen, and whether it is in it.
+  WindowPlace Place() const;
   SdlRenderer& Drawing() { return *drawing_; }
   void Poll(Input& input) override;
 

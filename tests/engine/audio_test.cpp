@@ -9,6 +9,7 @@
 
 #include "engine/headless/headless_audio.h"
 #include "engine/sdl/sdl_audio.h"
+#include "support/environment.h"
 
 namespace engine {
 namespace {
@@ -134,21 +135,6 @@ TEST_F(AudioFixture, PlayingNewMusicReplacesTheTrackFromItsStart) {
   audio.PlayMusic(nullptr, true);  // a missing track changes nothing
   EXPECT_EQ(audio.MusicClip()->Name(), "sfx_test");
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    const char* previous = std::getenv(name);
-    if (previous) previous_ = previous;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnvironment() { previous_ ? setenv(name_, previous_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 // The mixer backend over SDL's dummy audio driver, so no sound card is needed.
 class SdlAudioFixture : public AudioFixture {

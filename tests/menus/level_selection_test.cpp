@@ -8,10 +8,12 @@
 
 #include "core/catalogues.h"
 #include "engine/files.h"
+#include "engine/screenshot.h"
 #include "level_selection_fixture.h"
 #include "menus/main_code_menu.h"
 #include "menus/map/level_briefing.h"
 #include "menus/popups/note.h"
+#include "menus/popups/screenshot_key.h"
 
 namespace {
 
@@ -288,6 +290,29 @@ TEST_F(LevelSelectionTest, BackOnTheTitleAsksBeforeQuitting) {
   PressBack();
   Tap(*title.buQuitYes);
   EXPECT_TRUE(world().input.QuitRequested());
+}
+
+// F12 saves the picture to screenshots/ in the data folder and says so for a second.
+TEST_F(LevelSelectionTest, F12SavesAScreenshotAndSaysWhere) {
+  harness.StepSeconds(6.0f);
+  const std::filesystem::path folder = harness.DataDir() / "screenshots";
+  world().input.InjectKey(engine::Key::F12, true);
+  harness.StepFrames(1);
+  world().input.InjectKey(engine::Key::F12, false);
+  harness.StepFrames(1);
+  ASSERT_TRUE(std::filesystem::is_directory(folder));
+  const auto shot = *std::filesystem::directory_iterator(folder);
+  EXPECT_EQ(shot.path().extension(), ".png");
+  EXPECT_TRUE(engine::LoadPng(shot.path()).has_value());
+  const engine::Text& line = *world()
+                                  .Find("TheUiManager/CanvasOfPopup/ScreenshotKey/txtSaved")
+                                  ->GetComponent<engine::Text>();
+  EXPECT_TRUE(line.Object().ActiveInHierarchy());
+  EXPECT_EQ(line.text, "Screenshot saved: screenshots/" + shot.path().filename().string());
+  harness.StepSeconds(1.2f);
+  EXPECT_FALSE(line.Object().ActiveInHierarchy());
+  EXPECT_NE(ScreenshotFile(harness.DataDir()), shot.path())
+      << "the next one gets a name of its own";
 }
 
 TEST_F(LevelSelectionTest, TheChoiceStaysInMemoryAndTheSaveFileIsLeftAlone) {
