@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
-.PHONY: play test build bootstrap bench clean format
+.PHONY: play test build bootstrap bench install clean format
 
 bootstrap:
 	@./tools/bootstrap.sh
@@ -23,6 +24,10 @@ bench: build
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# The game, its assets and its desktop files under PREFIX (stripped).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 clean:
 	@rm -rf $(BUILD)

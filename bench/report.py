@@ -130,13 +130,11 @@ def busy_battle_memory_mb(game):
 
 
 def installed_mb(build):
-    """The assets and the stripped game: what an install puts on the disk."""
-    assets = sum(f.stat().st_size for f in (build / "bin" / "assets").rglob("*") if f.is_file())
-    with tempfile.NamedTemporaryFile() as stripped:
-        subprocess.run(["strip", "-o", stripped.name, str(build / "bin" / "holdline")],
-                       check=True)
-        binary = Path(stripped.name).stat().st_size
-    return (assets + binary) / 1e6
+    """What `make install` puts on the disk: the stripped game, its assets and desktop files."""
+    with tempfile.TemporaryDirectory() as prefix:
+        subprocess.run(["cmake", "--install", str(build), "--prefix", prefix, "--strip"],
+                       capture_output=True, check=True)
+        return sum(f.stat().st_size for f in Path(prefix).rglob("*") if f.is_file()) / 1e6
 
 
 def main():
@@ -197,7 +195,7 @@ def main():
         row("start to first frame (median of 6 starts)", f"{start:.0f} ms", "<= 150 ms",
             start <= 150)
         size = installed_mb(build)
-        row("installed size (assets and stripped game)", f"{size:.1f} MB", "<= 12 MB", size <= 12)
+        row("installed size (make install)", f"{size:.1f} MB", "<= 12 MB", size <= 12)
     finally:
         shutil.rmtree(game.folder, ignore_errors=True)
 

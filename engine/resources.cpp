@@ -31,11 +31,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
   return std::nullopt;
 }
 
+// Beside the executable in a build tree (bin/assets), or where an install puts them
+// (bin/../share/holdline/assets): found from the executable's own place, wherever it is run from.
 std::filesystem::path DefaultAssetsDirectory() {
   char* base = SDL_GetBasePath();
-  std::filesystem::path dir = base ? std::filesystem::path(base) : std::filesystem::current_path();
+  const std::filesystem::path bin =
+      base ? std::filesystem::path(base) : std::filesystem::current_path();
   if (base) SDL_free(base);
-  return dir / "assets";
+  const std::filesystem::path beside = bin / "assets";
+  const std::filesystem::path installed = bin / ".." / "share" / "holdline" / "assets";
+  std::error_code error;
+  if (!std::filesystem::is_directory(beside, error) &&
+      std::filesystem::is_directory(installed, error))
+    return installed.lexically_normal();
+  return beside;
 }
 
 }  // namespace engine
