@@ -224,8 +224,13 @@ void Window::Handle(const SDL_Event& event, Input& input) {
       input.InjectBackground(false);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) input.InjectBackground(true);
-      if (event.window.event == SDL_WINDOWEVENT_RESTORED) input.InjectBackground(false);
+      // Minimised or hidden (a desktop unmaps a minimised window) is out of sight.
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        input.InjectBackground(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN)
+        input.InjectBackground(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.InjectFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.InjectFocus(true);
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitCamera();
