@@ -38,8 +38,9 @@ constexpr Vector2 kSpawnTrackSize{480.0f, 32.0f};
 constexpr Vector2 kSpawnFillSize{460.0f, 12.0f};
 constexpr Vector2 kSpawnHandleSize{60.0f, 60.0f};
 
-constexpr Vector3 kPausePosition{880.0f, 478.0f, 0.0f};
-constexpr Vector3 kFastForwardPosition{735.0f, 478.0f, 0.0f};
+// Their tops stay a few pixels inside the picture, so no edge of them is cut off.
+constexpr Vector3 kPausePosition{880.0f, 472.0f, 0.0f};
+constexpr Vector3 kFastForwardPosition{735.0f, 472.0f, 0.0f};
 constexpr Vector2 kRoundButtonSize{130.0f, 130.0f};
 
 constexpr Vector3 kBossBarPosition{0.0f, 385.0f, 0.0f};

@@ -45,7 +45,11 @@ void BuildSoldier(engine::World& world) {
 
 }  // namespace
 
+// The bars around the battle on a screen of another shape: the dark steel of the HUD's frame.
+constexpr engine::Color kBattleLetterbox{0.122f, 0.149f, 0.176f, 1.0f};
+
 void BuildGameplayScene(engine::World& world, const BattleStart& start) {
+  world.camera.letterbox = kBattleLetterbox;
   // The battle's random numbers start from a seed of their own, so that it can be played again.
   const std::uint32_t seed =
       start.seed.value_or(static_cast<std::uint32_t>(world.random.Range(1, 1 << 30)));

@@ -5,9 +5,9 @@
 namespace engine {
 
 // The main camera: orthographic, 5 world units from the centre to the top, always showing a 16:9
-// picture letterboxed (black bars) inside the window. Screen coordinates are window pixels,
-// origin top-left, y down; world and canvas coordinates have y up. The canvas is the UI's
-// 1920×1080 reference space with its origin at the centre.
+// picture letterboxed inside the window, the bars in the scene's letterbox colour. Screen
+// coordinates are window pixels, origin top-left, y down; world and canvas coordinates have y up.
+// The canvas is the UI's 1920×1080 reference space with its origin at the centre.
 class Camera {
  public:
   static constexpr float kAspect = 16.0f / 9.0f;
@@ -18,6 +18,9 @@ class Camera {
   // World position of the picture's centre (z is ignored); moved by camera shake.
   Vector3 position;
   Color background = Color::Black();
+  // The bars around the picture on a screen of another shape: each scene sets the colour its
+  // picture's edges are, so the bars frame it rather than cut it off.
+  Color letterbox = Color::Black();
 
   // Sets the window size and fits the 16:9 picture into it.
   void SetScreenSize(int width, int height);

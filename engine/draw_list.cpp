@@ -366,6 +366,10 @@ class Fingerprint {
 
 std::uint64_t DrawList::Signature() const {
   Fingerprint print;
+  if (world_) {  // the colours around the items: the picture's ground and the bars
+    print.Add(world_->camera.background);
+    print.Add(world_->camera.letterbox);
+  }
   for (const DrawItem& item : items_) {
     print.Add(item.kind);
     print.Add(item.fillMethod);

@@ -112,6 +112,7 @@ engine::SceneObject& BuildQuitConfirm(engine::World& world, engine::SceneObject&
 }  // namespace
 
 void BuildMenuScene(engine::World& world) {
+  world.camera.letterbox = result_popup::kMenuLetterbox;
   BuildManagers(world);
 
   engine::SceneObject& canvas = world.CreateObject("CanvasMenu");

@@ -187,11 +187,12 @@ void SdlRenderer::FitToOutput(World& world) {
 }
 
 void SdlRenderer::Paint(World& world) {
-  // Black bars: the whole output is cleared black, then the picture's background is laid and
-  // everything is clipped to the picture.
+  // The bars: the whole output is cleared in the letterbox colour, then the picture's background
+  // is laid and everything is clipped to the picture.
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const SDL_Color bars = ToSdl(world.camera.letterbox);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(renderer_);
   SDL_Color background = ToSdl(world.camera.background);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);

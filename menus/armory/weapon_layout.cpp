@@ -374,6 +374,7 @@ void BuildTabs(engine::World& world, engine::SceneObject& canvas, MainCode_Weapo
 }  // namespace
 
 void BuildWeaponScene(engine::World& world) {
+  world.camera.letterbox = result_popup::kMenuLetterbox;
   engine::SceneObject& canvas = world.CreateObject("CanvasWeapon");
   canvas.AddComponent<engine::Canvas>(0);
   AddImage(world, canvas, "Background", "sprites/ui/menu_background", {}, kFullCanvas);

@@ -252,6 +252,7 @@ void BuildDifficultyPopup(engine::World& world, MainCode_LevelSelection& map) {
 }  // namespace
 
 void BuildLevelSelectionScene(engine::World& world) {
+  world.camera.letterbox = result_popup::kMapLetterbox;
   engine::SceneObject& canvas = world.CreateObject("CanvasLevelSelection");
   canvas.AddComponent<engine::Canvas>(kMapCanvasOrder);
   auto& map = world.CreateObject("MainCode_LevelSelection").AddComponent<MainCode_LevelSelection>();

@@ -20,6 +20,11 @@ inline constexpr engine::Color kOutline{0.106f, 0.106f, 0.141f, 1.0f};
 inline constexpr engine::Color kTitleColor{1.0f, 0.95f, 0.78f, 1.0f};
 inline constexpr engine::Color kGold{0.98f, 0.86f, 0.42f, 1.0f};
 
+// The bars around a menu's picture on a screen of another shape: the night sky at the top of the
+// menus' background, and of the map's pages.
+inline constexpr engine::Color kMenuLetterbox{0.122f, 0.137f, 0.251f, 1.0f};
+inline constexpr engine::Color kMapLetterbox{0.078f, 0.086f, 0.165f, 1.0f};
+
 // Top right: where the victory and reward popups keep the gem counter, so the gems stay in one
 // place from one popup to the next.
 inline constexpr engine::Vector3 kBoardCorner{760.0f, 470.0f, 0.0f};

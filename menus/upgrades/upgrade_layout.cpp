@@ -123,6 +123,7 @@ void BuildBoard(engine::World& world, engine::SceneObject& canvas, MainCode_Upgr
 }  // namespace
 
 void BuildUpgradeScene(engine::World& world) {
+  world.camera.letterbox = result_popup::kMenuLetterbox;
   engine::SceneObject& canvas = world.CreateObject("CanvasUpgrade");
   canvas.AddComponent<engine::Canvas>(0);
   AddImage(world, canvas, "Background", "sprites/ui/menu_background", {}, kFullCanvas);

@@ -11,11 +11,14 @@
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/the_level.h"
 #include "engine/draw_list.h"
+#include "engine/screenshot.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
 #include "game/holdline_game.h"
 #include "gameplay_fixture.h"
+#include "menus/popups/the_ui_manager.h"
 #include "support/harness.h"
+#include "support/screenshots.h"
 
 namespace holdline_test {
 namespace {
@@ -32,7 +35,10 @@ struct ScreenShape {
   int height;
 };
 
-constexpr ScreenShape kShapes[] = {{"16:9", 1920, 1080}, {"20:9", 2400, 1080}, {"4:3", 1280, 960}};
+// From a small phone to a 4K screen, and from 4:3 to 21:9.
+constexpr ScreenShape kShapes[] = {{"16:9", 1920, 1080},    {"20:9", 2400, 1080},
+                                   {"4:3", 1280, 960},      {"21:9", 2560, 1080},
+                                   {"small 5:3", 800, 480}, {"4K", 3840, 2160}};
 
 engine::Rect ScreenBox(const engine::DrawItem& item) {
   const engine::Rect& r = item.local;
@@ -129,9 +135,48 @@ TEST_P(HudLayoutTest, EveryHudButtonIsAThumbWide) {
   }
 }
 
+// The HUD and a popup over it stay inside the 16:9 picture, and the bars around it (on a screen
+// of another shape) are the battle's letterbox colour, not black.
+TEST_P(HudLayoutTest, TheHudAndThePopupsStayInThePictureWithinTheBattlesBars) {
+  engine::World& world = harness->World();
+  TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::pause);
+  harness->StepSeconds(0.5f);
+  world.camera.SetScreenSize(GetParam().width, GetParam().height);  // as the window fits it
+  engine::SpriteSizes sizes(
+      [&](const std::string& path) { return world.resources.FullPath(path, ".svg"); });
+  engine::DrawList list;
+  list.Build(world, sizes);
+  const engine::Rect picture = world.camera.Viewport();
+  ASSERT_TRUE(TheUiManager::Instance->isShowing(TheUiManager::POP_UP::pause));
+  for (std::size_t i = list.UiBegin(); i < list.Items().size(); ++i) {
+    const engine::DrawItem& item = list.Items()[i];
+    if (item.color.a <= 0.0f) continue;
+    const engine::Rect box = ScreenBox(item);
+    EXPECT_TRUE(box.x >= picture.x - 1.0f && box.y >= picture.y - 1.0f &&
+                box.x + box.w <= picture.x + picture.w + 1.0f &&
+                box.y + box.h <= picture.y + picture.h + 1.0f)
+        << item.source->Object().Name() << " leaves the picture";
+  }
+  // The bars, on a small copy of the screen.
+  const int width = GetParam().width / 8, height = GetParam().height / 8;
+  const std::optional<engine::Picture> shot = engine::RenderPicture(world, width, height);
+  ASSERT_TRUE(shot.has_value());
+  const engine::Rect small = world.camera.Viewport();
+  if (small.x >= 2.0f) {
+    EXPECT_TRUE(ColorNear(shot->At(0, height / 2), world.camera.letterbox)) << "the left bar";
+    EXPECT_TRUE(ColorNear(shot->At(width - 1, height / 2), world.camera.letterbox))
+        << "the right bar";
+  }
+  if (small.y >= 2.0f) {
+    EXPECT_TRUE(ColorNear(shot->At(width / 2, 0), world.camera.letterbox)) << "the top bar";
+  }
+  EXPECT_FALSE(ColorNear(world.camera.letterbox, engine::Color::Black(), 0.05f)) << "not black";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLayoutTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
   std::string name = info.param.name;
   std::replace(name.begin(), name.end(), ':', 'x');
+  std::replace(name.begin(), name.end(), ' ', '_');
   return name;
 });
 
