@@ -158,22 +158,14 @@ void MainCode_Gameplay::PauseBehindThePopup() {
   if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(POP_UP::pause);
 }
 
-// The back key closes the popup on top (the pause popup's close is its Resume); the results and
-// a running video keep their own buttons; with no popup it pauses.
+// The back key closes the popup on top (the pause popup's close is its Resume); with no popup it
+// pauses.
 void MainCode_Gameplay::HandleBack() {
   TheUiManager* ui = TheUiManager::Instance;
   if (!ui || ui->bLoadingScene) return;
-  if (!ui->isShowing()) {
-    if (IsPlaying()) PlaySound(SOUND::ui_click_next);
-    PauseBehindThePopup();
-    return;
-  }
-  const POP_UP topmost = ui->TopmostPopup();
-  if (topmost == POP_UP::victory || topmost == POP_UP::gameover || topmost == POP_UP::reward ||
-      topmost == POP_UP::video_reward || topmost == POP_UP::loading)
-    return;
-  PlaySound(SOUND::ui_click_back);
-  ui->HidePopup(topmost);
+  if (ui->BackClosesTopmost()) return;
+  if (IsPlaying()) PlaySound(SOUND::ui_click_next);
+  PauseBehindThePopup();
 }
 
 void MainCode_Gameplay::SetButtonUI(engine::Button& button) {

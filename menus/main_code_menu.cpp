@@ -29,12 +29,9 @@ void MainCode_Menu::Update() {
 void MainCode_Menu::HandleBack() {
   TheUiManager* ui = TheUiManager::Instance;
   if (!ui || ui->bLoadingScene) return;
+  if (ui->BackClosesTopmost()) return;
   if (TheSoundManager::Instance)
     TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_back);
-  if (ui->isShowing()) {
-    if (ui->TopmostPopup() != TheUiManager::POP_UP::reward) ui->HidePopup(ui->TopmostPopup());
-    return;
-  }
   objQuitConfirm->SetActive(!objQuitConfirm->ActiveSelf());
 }
 

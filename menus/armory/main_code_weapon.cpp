@@ -34,14 +34,8 @@ void MainCode_Weapon::Start() {
 void MainCode_Weapon::Update() {
   TheUiManager* ui = TheUiManager::Instance;
   if (!GetWorld().input.KeyDown(engine::Key::Back) || !ui || ui->bLoadingScene) return;
-  // Back closes the popup on top first (a reward on show is taken with its own button).
-  if (ui->isShowing()) {
-    const POP_UP topmost = ui->TopmostPopup();
-    if (topmost == POP_UP::reward) return;
-    Play(SOUND::ui_click_back);
-    ui->HidePopup(topmost);
-    return;
-  }
+  // Back closes the popup on top first, then leaves for the map.
+  if (ui->BackClosesTopmost()) return;
   SetButton(*buBack);
 }
 

@@ -83,12 +83,8 @@ void MainCode_LevelSelection::OnDestroy() {
 void MainCode_LevelSelection::HandleBack() {
   TheUiManager* ui = TheUiManager::Instance;
   if (!ui || ui->bLoadingScene) return;
-  if (ui->isShowing()) {
-    // A reward on show is taken with its own button, never lost to Back.
-    const POP_UP topmost = ui->TopmostPopup();
-    if (topmost == POP_UP::reward) return;
-    Play(SOUND::ui_click_back);
-    ui->HidePopup(topmost);
+  if (ui->BackClosesTopmost()) {
+    // a popup closed, or one that keeps the key
   } else if (POPUP_DIFFICUFT->ActiveSelf()) {
     Play(SOUND::ui_click_back);
     SetActiveDifficuftPopup(false);

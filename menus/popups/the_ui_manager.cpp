@@ -5,6 +5,7 @@
 #include "core/the_event_manager.h"
 #include "core/the_weapon_manager.h"
 #include "menus/popups/loading.h"
+#include "services/the_sound_manager.h"
 
 namespace {
 
@@ -168,6 +169,19 @@ engine::Rect ViewportFor16By9(float screenWidth, float screenHeight) {
     return {0.0f, (1.0f - h) * 0.5f, 1.0f, h};
   }
   return {0.0f, 0.0f, 1.0f, 1.0f};
+}
+
+bool TheUiManager::BackClosesTopmost() {
+  if (GetWorld().input.PointerCaptured()) return true;  // an ad is running
+  if (!isShowing()) return false;
+  const POP_UP topmost = TopmostPopup();
+  const bool answeredByItsButtons = topmost == POP_UP::victory || topmost == POP_UP::gameover ||
+                                    topmost == POP_UP::reward || topmost == POP_UP::loading;
+  if (answeredByItsButtons) return true;
+  if (TheSoundManager::Instance)
+    TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_back);
+  HidePopup(topmost);
+  return true;
 }
 
 void TheUiManager::SetCameraForPopupCanvas(engine::Camera& camera) {

@@ -135,11 +135,7 @@ void MainCode_Upgrade::Update() {
   TheUiManager* ui = TheUiManager::Instance;
   if (!GetWorld().input.KeyDown(engine::Key::Back) || !ui || ui->bLoadingScene) return;
   // Back closes the popup on top first, then leaves for the map.
-  if (ui->isShowing()) {
-    Play(SOUND::ui_click_back);
-    ui->HidePopup(ui->TopmostPopup());
-    return;
-  }
+  if (ui->BackClosesTopmost()) return;
   SetButton(*buBack);
 }
 

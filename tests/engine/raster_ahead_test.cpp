@@ -13,21 +13,18 @@
 #include "engine/sdl/raster_ahead.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sprite.h"
+#include "support/test_folder.h"
 
 namespace engine::sdl {
 namespace {
 
 class RasterAheadTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = FreshTestFolder(); }
   std::filesystem::path List() const { return folder_ / "first_frame_rasters.txt"; }
 
   const std::filesystem::path assets_ = HOLDLINE_TEST_ASSETS;
-  const std::filesystem::path folder_ =
-      std::filesystem::path(HOLDLINE_TEST_OUTPUT) / "raster_ahead";
+  std::filesystem::path folder_;  // a folder of its own: the tests may run side by side
 };
 
 TEST_F(RasterAheadTest, TheListReadsBackOnlyPicturesInsideTheAssetsAtSensibleSizes) {

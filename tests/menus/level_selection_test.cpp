@@ -271,6 +271,10 @@ TEST_F(LevelSelectionTest, BackOnTheTitleAsksBeforeQuitting) {
   harness.StepSeconds(6.0f);  // past the loading bar
   MainCode_Menu& title = *world().Find("MainCode_Menu")->GetComponent<MainCode_Menu>();
   const engine::SceneObject& ask = *title.objQuitConfirm;
+  world().input.SetPointerCaptured(true);  // a running ad keeps the key
+  PressBack();
+  EXPECT_FALSE(ask.ActiveInHierarchy());
+  world().input.SetPointerCaptured(false);
   PressBack();
   ASSERT_TRUE(ask.ActiveInHierarchy());
   bool asked = false;
