@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "support/harness.h"
 
@@ -162,6 +163,28 @@ TEST_F(WorldTest, ComponentSearchInChildrenSkipsInactiveUnlessAsked) {
   EXPECT_EQ(root.GetComponentInChildren<Journaled>(true), &inHidden);
   EXPECT_THAT(root.GetComponentsInChildren<Journaled>(true), ElementsAre(&inHidden, &inShown));
   EXPECT_EQ(inShown.Object().GetComponentInParent<Journaled>(), &inShown);
+}
+
+// A look-up by class finds a component of that class or of one derived from it, and nothing
+// else, whether the class is final (found by its tag), an engine family (by its mark) or any other
+// base (the run-time cast).
+TEST_F(WorldTest, ComponentLookUpsFollowTheClassHierarchy) {
+  auto& object = world.CreateObject("object");
+  auto& destroyer = object.AddComponent<Destroyer>(journal, object);  // no frame runs
+  auto& image = object.AddComponent<engine::Image>();
+  auto& button = object.AddComponent<engine::Button>();
+  EXPECT_EQ(object.GetComponent<Destroyer>(), &destroyer);
+  EXPECT_EQ(object.GetComponent<Journaled>(), &destroyer) << "a base of its own class";
+  EXPECT_EQ(object.GetComponent<engine::Behaviour>(), &destroyer) << "an engine family";
+  EXPECT_EQ(object.GetComponent<engine::Graphic>(), &image);
+  EXPECT_EQ(object.GetComponent<engine::Image>(), &image);
+  EXPECT_EQ(object.GetComponent<engine::Text>(), nullptr) << "a sibling class";
+  EXPECT_EQ(object.GetComponent<engine::Selectable>(), &button);
+  EXPECT_EQ(object.GetComponent<engine::ScrollView>(), nullptr);
+  EXPECT_EQ(object.GetComponents<engine::Component>().size(), 3u);
+  const engine::Component& asComponent = image;
+  EXPECT_EQ(engine::ComponentAs<const engine::Image>(&asComponent), &image);
+  EXPECT_EQ(engine::ComponentAs<const engine::Behaviour>(&asComponent), nullptr);
 }
 
 // --- Transform ---
