@@ -58,14 +58,20 @@ float OggLengthSeconds(const std::filesystem::path& file) {
   const uint32_t rate =
       ReadLittleEndian32(reinterpret_cast<const unsigned char*>(&first[packet + 12]));
 
-  constexpr std::streamoff kTailBytes = 65536;  // a page is at most 65,307 bytes
+  // The last page starts near the end: a few kilobytes hold it, a page is at most 65,307 bytes.
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  const std::streamoff from = std::max<std::streamoff>(0, size - kTailBytes);
-  std::string tail(std::size_t(size - from), '\0');
-  in.seekg(from);
-  if (rate == 0 || !in.read(tail.data(), std::streamsize(tail.size()))) return 0.0f;
-  const std::size_t last = tail.rfind("OggS");
+  std::string tail;
+  std::size_t last = std::string::npos;
+  for (const std::streamoff reach : {std::streamoff(4096), std::streamoff(65536)}) {
+    const std::streamoff from = std::max<std::streamoff>(0, size - reach);
+    tail.assign(std::size_t(size - from), '\0');
+    in.clear();
+    in.seekg(from);
+    if (rate == 0 || !in.read(tail.data(), std::streamsize(tail.size()))) return 0.0f;
+    last = tail.rfind("OggS");
+    if ((last != std::string::npos && last + 14 <= tail.size()) || from == 0) break;
+  }
   if (last == std::string::npos || last + 14 > tail.size()) return 0.0f;
   uint64_t granule = 0;
   for (int i = 7; i >= 0; --i)
