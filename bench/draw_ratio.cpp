@@ -1,6 +1,8 @@
 // The main thread's cost of drawing the heaviest battle, against a plain SDL program that draws
 // the same picture: the same textures, the same triangles and clip rectangles, handed to SDL with
-// nothing computed. The renderer's share is the ratio (the goal: at most 1.1). It opens a hidden
+// nothing computed. Both are timed on the main thread's own CPU clock, so the GL's worker threads
+// and its waits (software GL here, a GPU on a phone) count for neither. The renderer's share is
+// the ratio of the medians (the goal: at most 1.1). It opens a hidden
 // window with the accelerated renderer the game plays with, so it needs a display (Xvfb will do).
 
 #include <benchmark/benchmark.h>
@@ -8,17 +10,26 @@
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sprite.h"
 #include "heavy_battle.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The calling thread's CPU time, in microseconds.
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
 
 // What one frame handed to SDL, to hand it over again unchanged.
 class RecordedFrame : public engine::sdl::GeometryObserver {
@@ -66,8 +77,9 @@ class RecordedFrame : public engine::sdl::GeometryObserver {
   std::vector<Op> ops_;
 };
 
-double Microseconds(Clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
+  return values[values.size() / 2];
 }
 
 void BM_DrawRatio(benchmark::State& state) {
@@ -92,21 +104,48 @@ void BM_DrawRatio(benchmark::State& state) {
     renderer.SetObserver(nullptr);
     SDL_RenderFlush(sdl);
 
-    Clock::duration ours{}, plain{};
-    for (auto _ : state) {
-      const Clock::time_point start = Clock::now();
+    // Medians of the frames, so that a frame the machine stalled on weighs nothing.
+    std::vector<double> ours, plain;
+    // Each frame is timed on its own; which goes first alternates, so that neither always meets
+    // the GL still busy with the other.
+    auto timed = [](auto draw) {
+      const double start = ThreadMicroseconds();
+      draw();
+      return ThreadMicroseconds() - start;
+    };
+    auto drawOurs = [&] {
       renderer.DrawFrame(battle.World());
       SDL_RenderFlush(sdl);
-      const Clock::time_point middle = Clock::now();
+    };
+    auto drawPlain = [&] {
       frame.Replay(sdl);
       SDL_RenderFlush(sdl);
-      plain += Clock::now() - middle;
-      ours += middle - start;
+    };
+    bool oursFirst = true;
+    for (auto _ : state) {
+      if (oursFirst) {
+        ours.push_back(timed(drawOurs));
+        plain.push_back(timed(drawPlain));
+      } else {
+        plain.push_back(timed(drawPlain));
+        ours.push_back(timed(drawOurs));
+      }
+      oursFirst = !oursFirst;
     }
-    const double frames = double(state.iterations());
-    state.counters["ours_us"] = Microseconds(ours) / frames;
-    state.counters["plain_sdl_us"] = Microseconds(plain) / frames;
-    state.counters["ratio"] = Microseconds(ours) / Microseconds(plain);
+    // What of the renderer's time is finding and placing the items (the rest is handing them on).
+    engine::SpriteSizes sizes(
+        [&](const std::string& path) { return battle.World().resources.FullPath(path, ".svg"); });
+    engine::DrawList list;
+    std::vector<double> building;
+    for (int i = 0; i < 100; ++i) {
+      const double start = ThreadMicroseconds();
+      list.Build(battle.World(), sizes);
+      building.push_back(ThreadMicroseconds() - start);
+    }
+    state.counters["list_build_us"] = Median(building);
+    state.counters["ours_us"] = Median(ours);
+    state.counters["plain_sdl_us"] = Median(plain);
+    state.counters["ratio"] = Median(ours) / Median(plain);
     state.counters["sdl_calls"] = double(frame.Calls());
   }
   SDL_DestroyRenderer(sdl);

@@ -165,14 +165,14 @@ def main():
             title <= 1.2 * empty_share)
 
         draw = benchmark(build, "draw_ratio", "--benchmark_filter=DrawRatio")["BM_DrawRatio"]
-        row("main-thread draw of the heaviest battle vs plain SDL",
+        row("main-thread draw of the heaviest battle vs plain SDL (medians)",
             f"{draw['ratio']:.2f}x ({draw['ours_us']:.0f} vs {draw['plain_sdl_us']:.0f} us)",
             "<= 1.1x", draw["ratio"] <= 1.1)
 
         speeds = benchmark(build, "simulate_speed")
         levels = [speeds[f"BM_SimulateSpeed/{n}"]["times_real_time"]
                   for n in (1, 30, 45)]
-        row("simulate level 1 / 30 / 45, normal, full gear",
+        row("simulate level 1 / 30 / 45, normal, full gear (fastest of 5)",
             " / ".join(f"{s:.0f}x" for s in levels) + " real time", ">= 2000x every level",
             min(levels) >= 2000)
 
