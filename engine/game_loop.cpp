@@ -108,8 +108,9 @@ int RunGame(const GameOptions& options, const std::function<void(World&)>& setup
   World world(worldOptions);
 
   // The first frame's largest pictures are made while the window opens.
+  const bool ownFolder = !worldOptions.dataDir.empty() && world.dataFolderLock.Owned();
   const std::filesystem::path rasterList =
-      world.dataFolderLock.Owned() ? worldOptions.dataDir / kFirstFrameRasters : "";
+      ownFolder ? worldOptions.dataDir / kFirstFrameRasters : std::filesystem::path();
   sdl::RasterAhead ahead(world.resources.Root(), rasterList);
   sdl::WindowOptions windowOptions{
       options.title, options.windowWidth, options.windowHeight, options.fullscreen,
