@@ -54,21 +54,21 @@ class BattleScreen {
   engine::World world_;
 };
 
+// The hit test of a tap at one window pixel, timed over and over.
+void TimeTaps(benchmark::State& state, engine::World& world, engine::Vector2 at) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
+}
+
 void BM_TapOnTheField(benchmark::State& state) {
   BattleScreen screen;
-  engine::World& world = screen.World();
-  const engine::Vector2 field = world.camera.WorldToScreen({4.0f, 0.0f});
-  for (auto _ : state)
-    benchmark::DoNotOptimize(world.ui.RaycastAt(world, field));
+  TimeTaps(state, screen.World(), screen.World().camera.WorldToScreen({4.0f, 0.0f}));
 }
 BENCHMARK(BM_TapOnTheField)->Unit(benchmark::kMicrosecond);
 
 void BM_TapOnThePauseButton(benchmark::State& state) {
   BattleScreen screen;
-  engine::World& world = screen.World();
-  const engine::Vector2 at = screen.PauseButton();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
+  TimeTaps(state, screen.World(), screen.PauseButton());
 }
 BENCHMARK(BM_TapOnThePauseButton)->Unit(benchmark::kMicrosecond);
 
@@ -81,9 +81,7 @@ void BM_TapOnThePauseButtonAsDrawn(benchmark::State& state) {
     engine::sdl::SdlRenderer renderer(software, world.resources);
     world.SetRenderer(&renderer);
     world.Step();
-    const engine::Vector2 at = screen.PauseButton();
-    for (auto _ : state)
-      benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
+    TimeTaps(state, world, screen.PauseButton());
     world.SetRenderer(nullptr);
   }
   SDL_DestroyRenderer(software);

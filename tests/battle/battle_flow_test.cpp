@@ -469,12 +469,7 @@ TEST_F(BattleToMapTest, LeavingTheGamePausesTheBattleAndSavesAtOnce) {
 // The back key in a battle: it pauses, and on the pause popup it resumes; a result keeps its
 // own buttons.
 TEST_F(BattleToMapTest, TheBackKeyPausesAndResumesTheBattle) {
-  auto back = [&] {
-    World().input.InjectKey(engine::Key::Back, true);
-    harness->StepFrames(1);
-    World().input.InjectKey(engine::Key::Back, false);
-    harness->StepFrames(1);
-  };
+  auto back = [&] { harness->PressKey(engine::Key::Back); };
   back();
   EXPECT_TRUE(Showing(POP_UP::pause));
   EXPECT_EQ(Gameplay().eGameStatus, GAME_STATUS::pause);

@@ -183,12 +183,7 @@ TEST_F(GameplayStateTest, TheLoadingPopupNeitherPausesNorResumes) {
 
 TEST_F(GameplayStateTest, TheSpaceKeyFreezesAndThawsTimeWithoutTouchingTheState) {
   World().time.SetScale(0.5f);
-  auto pressSpace = [&] {
-    World().input.InjectKey(engine::Key::Space, true);
-    harness->StepFrames(1);
-    World().input.InjectKey(engine::Key::Space, false);
-    harness->StepFrames(1);
-  };
+  auto pressSpace = [&] { harness->PressKey(engine::Key::Space); };
   pressSpace();
   EXPECT_EQ(TimeScale(), 0.0f);
   EXPECT_EQ(gameplay->fTimeScale, 0.5f);

@@ -32,12 +32,7 @@ class BackKeyTest : public ::testing::TestWithParam<BackCase> {
     ASSERT_TRUE(harness.StepUntil(GetParam().open, 3.0f));
     harness.StepSeconds(1.0f);
   }
-  void PressBack() {
-    harness.World().input.InjectKey(engine::Key::Back, true);
-    harness.StepFrames(1);
-    harness.World().input.InjectKey(engine::Key::Back, false);
-    harness.StepFrames(1);
-  }
+  void PressBack() { harness.PressKey(engine::Key::Back); }
   TheUiManager& Ui() { return *TheUiManager::Instance; }
 
   Harness harness;

@@ -75,12 +75,7 @@ class LevelSelectionTest : public ::testing::Test {
     Tap(*Button(level % MainCode_LevelSelection::kLevelsPerPage).buButtonLevel);
   }
   bool DifficultyPopupShowing() { return map().POPUP_DIFFICUFT->ActiveInHierarchy(); }
-  void PressBack() {
-    world().input.InjectKey(engine::Key::Back, true);
-    harness.StepFrames(1);
-    world().input.InjectKey(engine::Key::Back, false);
-    harness.StepFrames(1);
-  }
+  void PressBack() { harness.PressKey(engine::Key::Back); }
 
   Harness harness;
 };

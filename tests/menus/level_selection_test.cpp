@@ -300,10 +300,7 @@ TEST_F(LevelSelectionTest, BackOnTheTitleAsksBeforeQuitting) {
 TEST_F(LevelSelectionTest, F12SavesAScreenshotAndSaysWhere) {
   harness.StepSeconds(6.0f);
   const std::filesystem::path folder = harness.DataDir() / "screenshots";
-  world().input.InjectKey(engine::Key::F12, true);
-  harness.StepFrames(1);
-  world().input.InjectKey(engine::Key::F12, false);
-  harness.StepFrames(1);
+  harness.PressKey(engine::Key::F12);
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   const auto shot = *std::filesystem::directory_iterator(folder);
   EXPECT_EQ(shot.path().extension(), ".png");

@@ -93,6 +93,13 @@ void Harness::TapButton(const engine::Button& button) {
   TapAtCanvas(engine::CanvasCenterOf(target));
 }
 
+void Harness::PressKey(engine::Key key) {
+  world_->input.InjectKey(key, true);
+  StepFrames(1);
+  world_->input.InjectKey(key, false);
+  StepFrames(1);
+}
+
 std::vector<std::string> Harness::PlayedSounds() const {
   return world_->BuiltInAudio().OneShotNames();
 }

@@ -56,6 +56,8 @@ class Harness {
   // kButtonWakeWait seconds.
   static constexpr float kButtonWakeWait = 1.0f;
   void TapButton(const engine::Button& button);
+  // A key pressed for one frame and let go in the next (the back key, F12, Space).
+  void PressKey(engine::Key key);
 
   const std::vector<engine::LogLine>& LogLines() const { return world_->log.Captured(); }
   bool Logged(const std::string& text, bool partial = false) const {
