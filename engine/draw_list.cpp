@@ -106,9 +106,9 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   sizes_ = &sizes;
   targetsOnly_ = false;
   for (const Transform* root : world.Roots())
-    FindDrawables(*root, true, &sizes);
-  // Lower order first; within an order the farther (larger z) first; ties keep scene order.
-  // Ties keep the order of discovery, so the sort needs no buffer of its own.
+    FindDrawables(*root);
+  // Lower order first; within an order the farther (larger z) first; ties keep the order of
+  // discovery (scene order), so the sort needs no buffer of its own.
   std::sort(worldEntries_.begin(), worldEntries_.end(),
             [](const WorldEntry& a, const WorldEntry& b) {
               if (a.order != b.order) return a.order < b.order;
@@ -179,7 +179,7 @@ void DrawList::BuildUi(const World& world) {
   BuildCanvases(world.camera);
 }
 
-void DrawList::FindDrawables(const Transform& node, bool collectWorld, SpriteSizes* sizes) {
+void DrawList::FindDrawables(const Transform& node) {
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
   for (const auto& component : object.Components()) {
@@ -188,22 +188,21 @@ void DrawList::FindDrawables(const Transform& node, bool collectWorld, SpriteSiz
       return;  // everything below belongs to the canvas
     }
   }
-  if (collectWorld) {
-    for (const auto& component : object.Components()) {
-      if (Shows(*component)) AddWorldComponent(*component, *sizes);
-    }
+  for (const auto& component : object.Components()) {
+    if (Shows(*component)) AddWorldComponent(*component);
   }
   for (const Transform* child : node.Children())
-    FindDrawables(*child, collectWorld, sizes);
+    FindDrawables(*child);
 }
 
-void DrawList::AddWorldComponent(const Component& component, SpriteSizes& sizes) {
+void DrawList::AddWorldComponent(const Component& component) {
   const Transform& t = component.GetTransform();
   const Camera& camera = world_->camera;
   WorldEntry entry{{}, 0, t.Position().z, worldEntries_.size()};
 
   if (auto* sprite = ComponentAs<const SpriteRenderer>(&component)) {
-    const SpriteAsset* asset = sprite->sprite.Empty() ? nullptr : &sizes.Asset(sprite->sprite.path);
+    const SpriteAsset* asset =
+        sprite->sprite.Empty() ? nullptr : &sizes_->Asset(sprite->sprite.path);
     if (!asset || !asset->box) return;
     const std::optional<SvgBox>& box = asset->box;
     Placement p = PlaceInWorld(t, camera);

@@ -93,8 +93,8 @@ class DrawList {
     std::size_t discovery;
   };
   void Clear();
-  void FindDrawables(const Transform& node, bool collectWorld, SpriteSizes* sizes);
-  void AddWorldComponent(const Component& component, SpriteSizes& sizes);
+  void FindDrawables(const Transform& node);
+  void AddWorldComponent(const Component& component);
   void BuildCanvases(const Camera& camera);
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);

@@ -38,12 +38,12 @@ bool WriteAll(int fd, std::string_view content, std::string& error) {
 }
 
 // A new file of this process's own beside `target`: created exclusively (never a file or a link
-// planted there), readable by its owner only.
+// planted there), readable by its owner only. A write's temporary is gone once it is renamed or
+// removed, so each write counts from 1; a name still taken (another thread's write) is passed.
 int CreateTemporaryFor(const fs::path& target, fs::path& temporary, std::string& error) {
-  static std::uint64_t counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 1; attempt <= 100; ++attempt) {
     temporary = target;
-    temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) {

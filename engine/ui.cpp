@@ -36,7 +36,7 @@ ScrollView* ScrollViewAbove(const Selectable& selectable) {
 
 }  // namespace
 
-Ui::Ui() : canvases_(std::make_unique<DrawList>()) {}
+Ui::Ui() : targets_(std::make_unique<DrawList>()) {}
 Ui::~Ui() = default;
 
 const Graphic* Ui::TopmostTarget(const DrawList& list, Vector2 screen) const {
@@ -60,8 +60,8 @@ const Graphic* Ui::RaycastAt(World& world, Vector2 screenPosition) {
   if (const DrawList* seen = renderer ? renderer->LastFrame(drawn) : nullptr;
       seen && drawn == world.time.Frame())
     return TopmostTarget(*seen, screenPosition);
-  canvases_->BuildUi(world);
-  return TopmostTarget(*canvases_, screenPosition);
+  targets_->BuildUi(world);
+  return TopmostTarget(*targets_, screenPosition);
 }
 
 void Ui::StartCoasting(ScrollView& scroll) {

@@ -43,9 +43,9 @@ class Ui {
   // Called by a selectable that goes away so a pending press does not dangle.
   void Forget(const Selectable& selectable);
   // The canvases of the world, in no particular order (kept by the canvases themselves).
-  void AddCanvas(const Canvas& canvas) { canvasList_.push_back(&canvas); }
-  void ForgetCanvas(const Canvas& canvas) { std::erase(canvasList_, &canvas); }
-  const std::vector<const Canvas*>& Canvases() const { return canvasList_; }
+  void AddCanvas(const Canvas& canvas) { canvases_.push_back(&canvas); }
+  void ForgetCanvas(const Canvas& canvas) { std::erase(canvases_, &canvas); }
+  const std::vector<const Canvas*>& Canvases() const { return canvases_; }
   // A scroll view let go while moving: it coasts, a little every frame, until it stops.
   void StartCoasting(ScrollView& scroll);
 
@@ -58,9 +58,9 @@ class Ui {
   void CoastScrollViews(float seconds);
   void TurnWheel(World& world, float notches);
 
-  std::unique_ptr<DrawList> canvases_;
+  std::unique_ptr<DrawList> targets_;  // the pointer targets of a headless hit test
   std::vector<ScrollView*> coasting_;
-  std::vector<const Canvas*> canvasList_;
+  std::vector<const Canvas*> canvases_;
   Selectable* pressed_ = nullptr;
   Vector2 pressPoint_;
   bool pointerOverUi_ = false;

@@ -33,7 +33,6 @@ class SdlClip : public AudioClip {
     return chunk_;
   }
   Mix_Music* Music() const { return music_; }
-  bool Decoded() const { return decoded_; }
   void Decode() const {
     if (decoded_) return;
     decoded_ = true;

@@ -153,9 +153,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
 }
 
 bool SdlRenderer::Draw(World& world) {
-  FitToOutput(world);
-  list_.Build(world, sizes_);
-  drawnFrame_ = world.time.Frame();
+  BuildList(world);
   const std::uint64_t picture = list_.Signature();
   // A still screen is not drawn again: the shown picture stays, and the time is the CPU's.
   if (shownPicture_ && *shownPicture_ == picture) return false;
@@ -166,10 +164,14 @@ bool SdlRenderer::Draw(World& world) {
 }
 
 void SdlRenderer::DrawFrame(World& world) {
+  BuildList(world);
+  Paint(world);
+}
+
+void SdlRenderer::BuildList(World& world) {
   FitToOutput(world);
   list_.Build(world, sizes_);
   drawnFrame_ = world.time.Frame();
-  Paint(world);
 }
 
 void SdlRenderer::FitToOutput(World& world) {

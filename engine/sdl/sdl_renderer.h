@@ -47,6 +47,8 @@ class SdlRenderer : public Renderer {
   void SetObserver(GeometryObserver* observer) { observer_ = observer; }
 
  private:
+  // Fits the camera to the output and builds the frame's list.
+  void BuildList(World& world);
   void FitToOutput(World& world);
   void Paint(World& world);
   void DrawItem(const engine::DrawItem& item);
