@@ -162,8 +162,7 @@ void MainCode_Gameplay::PauseBehindThePopup() {
 // pauses.
 void MainCode_Gameplay::HandleBack() {
   TheUiManager* ui = TheUiManager::Instance;
-  if (!ui || ui->bLoadingScene) return;
-  if (ui->BackClosesTopmost()) return;
+  if (!ui || ui->BackClosesTopmost()) return;
   if (IsPlaying()) PlaySound(SOUND::ui_click_next);
   PauseBehindThePopup();
 }
@@ -184,7 +183,7 @@ void MainCode_Gameplay::SetButtonUI(engine::Button& button) {
     const bool showSupport = !(PANEL_SUPPORT && PANEL_SUPPORT->ActiveSelf());
     if (PANEL_SUPPORT) PANEL_SUPPORT->SetActive(showSupport);
     if (PANEL_WEAPON) PANEL_WEAPON->SetActive(!showSupport);
-    if (auto* face = dynamic_cast<engine::Image*>(buCallSupport->targetGraphic))
+    if (auto* face = engine::ComponentAs<engine::Image>(buCallSupport->targetGraphic))
       face->sprite = engine::Sprite(showSupport ? kShowGunsFace : kShowSupportsFace);
   }
 }

@@ -203,6 +203,15 @@ std::optional<fs::path> MakeScratchFolder(std::string_view prefix) {
   return fs::path(pattern);
 }
 
+namespace {
+
+// Made when missing, never through a link, readable by its owner only.
+int OpenForAppending(const fs::path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+}  // namespace
+
 AppendOnlyFile::AppendOnlyFile(fs::path path, Limits limits)
     : path_(std::move(path)), limits_(limits) {}
 
@@ -212,7 +221,7 @@ AppendOnlyFile::~AppendOnlyFile() {
 
 bool AppendOnlyFile::Open(std::string& error) {
   if (fd_ >= 0) return true;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  fd_ = OpenForAppending(path_);
   if (fd_ < 0) {
     error = Reason("cannot open " + path_.string(), errno);
     return false;
@@ -221,7 +230,7 @@ bool AppendOnlyFile::Open(std::string& error) {
 }
 
 bool AppendOnlyFile::CanOpen(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = OpenForAppending(path);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -254,8 +263,7 @@ bool AppendOnlyFile::AppendWhole(std::string_view line, std::string& error) {
     return false;
   }
   const off_t before = ::lseek(fd_, 0, SEEK_END);
-  std::string_view rest = whole;
-  if (WriteAll(fd_, rest, error)) return true;
+  if (WriteAll(fd_, whole, error)) return true;
   // Part of a line would spoil the file for its readers: take it back.
   if (before >= 0 && ::ftruncate(fd_, before) != 0) error += "; the cut line stays";
   return false;

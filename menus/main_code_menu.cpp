@@ -5,6 +5,14 @@
 #include "services/music_manager.h"
 #include "services/the_sound_manager.h"
 
+namespace {
+
+void PlaySound(TheSoundManager::SOUND sound) {
+  if (TheSoundManager::Instance) TheSoundManager::Instance->PlaySound(sound);
+}
+
+}  // namespace
+
 void MainCode_Menu::Start() {
   for (engine::Button* button : {buPlay, buQuitYes, buQuitNo})
     button->AddListener([this, button] { SetButton(*button); });
@@ -24,14 +32,12 @@ void MainCode_Menu::Update() {
   }
 }
 
-// The back key closes the popup on top (a reward keeps its own button); on the bare title it asks
-// before quitting, and asking again is No.
+// The back key closes the popup on top first; on the bare title it asks before quitting, and
+// asking again is No.
 void MainCode_Menu::HandleBack() {
   TheUiManager* ui = TheUiManager::Instance;
-  if (!ui || ui->bLoadingScene) return;
-  if (ui->BackClosesTopmost()) return;
-  if (TheSoundManager::Instance)
-    TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_back);
+  if (!ui || ui->BackClosesTopmost()) return;
+  PlaySound(TheSoundManager::SOUND::ui_click_back);
   objQuitConfirm->SetActive(!objQuitConfirm->ActiveSelf());
 }
 
@@ -41,15 +47,12 @@ void MainCode_Menu::SetButton(engine::Button& button) {
     return;
   }
   if (&button == buQuitNo) {
-    if (TheSoundManager::Instance)
-      TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_back);
+    PlaySound(TheSoundManager::SOUND::ui_click_back);
     objQuitConfirm->SetActive(false);
     return;
   }
   if (&button == buPlay) {
-    if (TheSoundManager::Instance) {
-      TheSoundManager::Instance->PlaySound(TheSoundManager::SOUND::ui_click_next);
-    }
+    PlaySound(TheSoundManager::SOUND::ui_click_next);
     TheUiManager::Instance->LoadScene(TheUiManager::SCENE::LevelSelection);
   }
 }

@@ -104,8 +104,8 @@ class ScratchDataDir {
   std::filesystem::path path_;
 };
 
-// Starts the game once on the data folder, gives the player everything and saves it there.
-// The gear is given in a world of its own, on the title: its managers are all it needs.
+// Starts the game once on the data folder, on the title (its managers are all it takes), gives the
+// player everything and saves it there.
 void SaveFullGear(const engine::WorldOptions& worldOptions) {
   engine::World world(worldOptions);
   world.log.SetEcho(false);

@@ -33,7 +33,7 @@ void MainCode_Weapon::Start() {
 
 void MainCode_Weapon::Update() {
   TheUiManager* ui = TheUiManager::Instance;
-  if (!GetWorld().input.KeyDown(engine::Key::Back) || !ui || ui->bLoadingScene) return;
+  if (!GetWorld().input.KeyDown(engine::Key::Back) || !ui) return;
   // Back closes the popup on top first, then leaves for the map.
   if (ui->BackClosesTopmost()) return;
   SetButton(*buBack);

@@ -24,7 +24,7 @@ bool DebugMode() {
 }
 
 void SetFace(engine::Button& button, const engine::Sprite& face) {
-  if (auto* image = dynamic_cast<engine::Image*>(button.targetGraphic)) image->sprite = face;
+  if (auto* image = engine::ComponentAs<engine::Image>(button.targetGraphic)) image->sprite = face;
 }
 
 }  // namespace

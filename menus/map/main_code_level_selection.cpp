@@ -37,7 +37,7 @@ bool DebugMode() {
 }
 
 void SetFace(engine::Button& button, const engine::Sprite& face) {
-  if (auto* image = dynamic_cast<engine::Image*>(button.targetGraphic)) image->sprite = face;
+  if (auto* image = engine::ComponentAs<engine::Image>(button.targetGraphic)) image->sprite = face;
 }
 
 }  // namespace
@@ -82,10 +82,8 @@ void MainCode_LevelSelection::OnDestroy() {
 
 void MainCode_LevelSelection::HandleBack() {
   TheUiManager* ui = TheUiManager::Instance;
-  if (!ui || ui->bLoadingScene) return;
-  if (ui->BackClosesTopmost()) {
-    // a popup closed, or one that keeps the key
-  } else if (POPUP_DIFFICUFT->ActiveSelf()) {
+  if (!ui || ui->BackClosesTopmost()) return;
+  if (POPUP_DIFFICUFT->ActiveSelf()) {
     Play(SOUND::ui_click_back);
     SetActiveDifficuftPopup(false);
   } else {

@@ -172,6 +172,7 @@ engine::Rect ViewportFor16By9(float screenWidth, float screenHeight) {
 }
 
 bool TheUiManager::BackClosesTopmost() {
+  if (bLoadingScene) return true;                       // the screen is on its way out
   if (GetWorld().input.PointerCaptured()) return true;  // an ad is running
   if (!isShowing()) return false;
   const POP_UP topmost = TopmostPopup();

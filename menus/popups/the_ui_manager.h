@@ -64,9 +64,10 @@ class TheUiManager final : public engine::Behaviour, public TheUiManagerEnums {
   // The showing popup drawn on top of the others (the loading popup aside); loading when none
   // is showing.
   POP_UP TopmostPopup() const;
-  // The back key's first use everywhere: a running ad (it holds the pointer) and the popups the
-  // player answers with their own buttons (the results with their star reveal, the reward, the
-  // loading screen) keep it; any other popup on top closes. True when the key was used up so.
+  // The back key's first use everywhere: a scene change under way, a running ad (it holds the
+  // pointer) and the popups the player answers with their own buttons (the results with their
+  // star reveal, the reward, the loading screen) keep it; any other popup on top closes. True
+  // when the key was used up so.
   bool BackClosesTopmost();
 
   void LoadScene(SCENE scene);

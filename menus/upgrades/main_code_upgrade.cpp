@@ -133,7 +133,7 @@ void MainCode_Upgrade::Start() {
 
 void MainCode_Upgrade::Update() {
   TheUiManager* ui = TheUiManager::Instance;
-  if (!GetWorld().input.KeyDown(engine::Key::Back) || !ui || ui->bLoadingScene) return;
+  if (!GetWorld().input.KeyDown(engine::Key::Back) || !ui) return;
   // Back closes the popup on top first, then leaves for the map.
   if (ui->BackClosesTopmost()) return;
   SetButton(*buBack);
