@@ -67,7 +67,8 @@ const SpriteAsset& SpriteSizes::Asset(const std::string& resourcePath) {
     std::ifstream in(it->second.file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    it->second.box = ParseSvgBox(text.str());
+    it->second.svg = text.str();
+    it->second.box = ParseSvgBox(it->second.svg);
   }
   return it->second;
 }

@@ -43,9 +43,10 @@ struct SvgBox {
 // viewBox. None for text that is not an SVG with a positive size.
 std::optional<SvgBox> ParseSvgBox(std::string_view svgText);
 
-// A sprite's SVG file and its size, found once per resource path.
+// A sprite's SVG file, its text and its size, read once per resource path.
 struct SpriteAsset {
   std::filesystem::path file;
+  std::string svg;            // empty when the file is missing
   std::optional<SvgBox> box;  // none when the file is missing or not an SVG
 };
 

@@ -1,11 +1,10 @@
 #include "engine/sdl/raster_ahead.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <sstream>
 
 #include "engine/files.h"
+#include "engine/sdl/sprite_cache.h"
 
 namespace engine::sdl {
 
@@ -18,11 +17,7 @@ constexpr int kMostSide = 8192;
 SDL_Surface* Rasterise(const std::filesystem::path& file, int width, int height) {
   std::string error;
   const std::optional<std::string> svg = ReadWholeFile(file, kMostSvgBytes, error);
-  if (!svg) return nullptr;
-  SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-  SDL_RWclose(source);
-  return surface;
+  return svg ? RasteriseSvg(*svg, width, height) : nullptr;
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 
 #include <SDL2/SDL_image.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace engine::sdl {
+
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_RWclose(source);
+  return surface;
+}
 
 SpriteCache::~SpriteCache() {
   Clear();
@@ -35,17 +40,6 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& key) const {
        {std::size_t(key.width), std::size_t(key.height), std::size_t(key.silhouette)})
     hash = hash * 1000003u ^ part;
   return hash;
-}
-
-const std::string* SpriteCache::SvgText(const SpriteAsset& asset) {
-  auto [it, inserted] = svgTexts_.try_emplace(&asset);
-  if (inserted) {
-    std::ifstream in(asset.file, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    it->second = contents.str();
-  }
-  return it->second.empty() ? nullptr : &it->second;
 }
 
 namespace {
@@ -88,11 +82,8 @@ SDL_Texture* SpriteCache::Rasterise(const SpriteAsset& asset, int width, int hei
     surface = ahead->second;
     prepared_.erase(ahead);
   } else {
-    const std::string* svg = SvgText(asset);
-    if (!svg) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    surface = IMG_LoadSizedSVG_RW(source, width, height);
-    SDL_RWclose(source);
+    if (asset.svg.empty()) return nullptr;
+    surface = RasteriseSvg(asset.svg, width, height);
   }
   if (surface && frame_ == 0 && !silhouette) firstFrame_.push_back({asset.file, width, height});
   if (surface && silhouette) {

@@ -13,8 +13,12 @@
 
 namespace engine::sdl {
 
+// An SVG text rasterised to fit width × height pixels (aspect kept); null when it cannot be.
+// Safe on any thread: it touches no renderer.
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height);
+
 // Textures of SVG sprites rasterised at the pixel sizes the screen asks for, keyed by (sprite
-// file, width, height) without building any text. The SVG text is read once per file. A texture
+// file, width, height) without building any text, from the text its asset holds. A texture
 // not used for a while is freed, and so are the least recently used ones while the textures
 // together pass their budget; Clear() drops everything (the screen size changed, every sprite
 // needs a new raster).
@@ -68,7 +72,6 @@ class SpriteCache {
     std::int64_t lastUsed = 0;
     std::size_t bytes = 0;
   };
-  const std::string* SvgText(const SpriteAsset& asset);
   SDL_Texture* Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette);
   void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
   void DropLeastRecentlyUsed();
@@ -76,7 +79,6 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::size_t budgetBytes_;
   std::size_t textureBytes_ = 0;
-  std::unordered_map<const SpriteAsset*, std::string> svgTexts_;  // "" when missing
   std::unordered_map<Key, Entry, KeyHash> textures_;
   std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"
   std::vector<FirstRaster> firstFrame_;

@@ -58,7 +58,8 @@ TEST_F(RasterAheadTest, TheWorkersPicturesAreWhatTheFirstFrameDraws) {
   {
     SpriteCache cache(renderer);
     // A picture made ahead stands in for the file: here one that is not on the disk at all.
-    const SpriteAsset gone{assets_ / "sprites/engine_test/gone.svg", SvgBox{48, 48}};
+    SpriteSizes sizes([this](const std::string& path) { return assets_ / (path + ".svg"); });
+    const SpriteAsset& gone = sizes.Asset("sprites/engine_test/gone");
     cache.Prepare(gone.file, 48, 48, made[0].surface);
     EXPECT_NE(cache.Get(gone, 48, 48), nullptr);
     EXPECT_EQ(cache.Get(gone, 24, 24), nullptr) << "other sizes still need the file";
@@ -66,7 +67,7 @@ TEST_F(RasterAheadTest, TheWorkersPicturesAreWhatTheFirstFrameDraws) {
     EXPECT_EQ(cache.FirstFrameRasters()[0].file, gone.file);
     EXPECT_EQ(cache.FirstFrameRasters()[0].width, 48);
     cache.EndFrame();
-    const SpriteAsset marker{assets_ / "sprites/engine_test/marker.svg", SvgBox{48, 48}};
+    const SpriteAsset& marker = sizes.Asset("sprites/engine_test/marker");
     EXPECT_NE(cache.Get(marker, 48, 48), nullptr);
     EXPECT_EQ(cache.FirstFrameRasters().size(), 1u) << "only the first frame is noted";
   }
