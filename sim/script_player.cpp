@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
-#include "core/the_player_data.h"
+#include "battle/scene/level_templates.h"
 #include "engine/behaviour.h"
 #include "engine/files.h"
 #include "engine/game_loop.h"
@@ -322,16 +322,17 @@ int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, st
       dataDir = args[++i];
     } else if (args[i] == "--battle" && i + 1 < args.size()) {
       // Straight into the battle of a level, as the game's development start does.
-      const std::string& level = args[++i];
-      const bool number =
-          !level.empty() && level.size() <= 2 && std::all_of(level.begin(), level.end(), ::isdigit);
-      if (!number || std::stoi(level) < 1 || std::stoi(level) > ThePlayerData::kLevelsInGame) {
-        err << "holdline script: --battle is a level, 1 to " << ThePlayerData::kLevelsInGame
-            << ", not \"" << level << "\"\n";
+      const std::string& text = args[++i];
+      int level = 0;
+      const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), level);
+      if (failure != std::errc() || end != text.data() + text.size() || level < 1 ||
+          level > kLevelCount) {
+        err << "holdline script: --battle is a level, 1 to " << kLevelCount << ", not \"" << text
+            << "\"\n";
         return 2;
       }
       start.scene = "Gameplay";
-      start.level = std::stoi(level);
+      start.level = level;
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];
     } else {
