@@ -41,9 +41,10 @@ class Game:
         return subprocess.run([str(self.binary), *args], capture_output=True, text=True,
                               check=True)
 
-    def spawn(self, *args, stdout=subprocess.DEVNULL):
-        return subprocess.Popen([str(self.binary), *args], stdout=stdout,
-                                stderr=subprocess.PIPE, text=True)
+    def spawn(self, *args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+        """A pipe only for what is read: an unread one that fills would stall the game."""
+        return subprocess.Popen([str(self.binary), *args], stdout=stdout, stderr=stderr,
+                                text=True)
 
 
 def benchmark(build, name, *flags):
@@ -104,7 +105,7 @@ def first_frame_ms(game):
     times = []
     for _ in range(STARTS):
         start = time.perf_counter()
-        process = game.spawn("--verbose", "--data-dir", folder)
+        process = game.spawn("--verbose", "--data-dir", folder, stderr=subprocess.PIPE)
         for line in process.stderr:
             if "The first frame is shown" in line:
                 break
