@@ -45,6 +45,18 @@ void BuildSoldier(engine::World& world) {
 
 }  // namespace
 
+MainCode_Gameplay& BuildBattleControllerAndManagers(engine::World& world) {
+  auto& gameplay = world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
+  BuildGameplayHud(world, gameplay);
+  BuildWeaponButtons(world, *gameplay.PANEL_WEAPON);
+  CreateEffectCameraObject(world);
+  CreateObjectPoolingManagerObject(world);
+  CreateEffectManagerObject(world);
+  CreateZombieManagerObject(world);
+  CreateSpriteManagerObject(world);
+  return gameplay;
+}
+
 // The bars around the battle on a screen of another shape: the dark steel of the HUD's frame.
 constexpr engine::Color kBattleLetterbox{0.122f, 0.149f, 0.176f, 1.0f};
 
@@ -57,15 +69,7 @@ void BuildGameplayScene(engine::World& world, const BattleStart& start) {
   auto& recorder = world.CreateObject("BattleRecorder").AddComponent<BattleRecorder>();
   recorder.seed = seed;
   recorder.bKeepFile = start.keepRecording;
-  // The controller first: it takes the battle state before anything of the scene runs.
-  auto& gameplay = world.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
-  BuildGameplayHud(world, gameplay);
-  BuildWeaponButtons(world, *gameplay.PANEL_WEAPON);
-  CreateEffectCameraObject(world);
-  CreateObjectPoolingManagerObject(world);
-  CreateEffectManagerObject(world);
-  CreateZombieManagerObject(world);
-  CreateSpriteManagerObject(world);
+  MainCode_Gameplay& gameplay = BuildBattleControllerAndManagers(world);
   BuildDefaultWalls(world);
   BuildSoldier(world);
   CreateSupportManagerObject(world, *gameplay.PANEL_SUPPORT);

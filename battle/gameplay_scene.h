@@ -25,3 +25,9 @@ struct BattleStart {
 
 // Builds the battle scene into the world (what the "Gameplay" builder runs).
 void BuildGameplayScene(engine::World& world, const BattleStart& start = {});
+
+class MainCode_Gameplay;
+// The battle's controller first (it takes the battle state before anything of the scene runs),
+// its HUD with the gun buttons, and the managers of effects, pools, zombies and sprites: what
+// every battle scene has, whatever its soldier, walls and level.
+MainCode_Gameplay& BuildBattleControllerAndManagers(engine::World& world);

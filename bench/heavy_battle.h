@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/arms/button_choose_weapon.h"
 #include "battle/arms/defense_systems.h"
 #include "battle/arms/gun_templates.h"
 #include "battle/arms/hand_of_weapon.h"
@@ -17,12 +16,9 @@
 #include "battle/enemies/the_zombie_manager.h"
 #include "battle/enemies/zombie.h"
 #include "battle/enemies/zombie_templates.h"
-#include "battle/fx/effect_camera.h"
 #include "battle/fx/effect_templates.h"
-#include "battle/fx/the_effect_manager.h"
 #include "battle/fx/the_object_pooling_manager.h"
-#include "battle/fx/the_sprite_manager.h"
-#include "battle/gameplay_layout.h"
+#include "battle/gameplay_scene.h"
 #include "battle/main_code_gameplay.h"
 #include "battle/scene/level_templates.h"
 #include "battle/scene/start_level.h"
@@ -131,14 +127,7 @@ class HeavyBattle {
     catalogue.LIST_DEFENSE.push_back(walls);
 
     CreateSoundManagerObject(world_);
-    auto& gameplay = world_.CreateObject("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
-    BuildGameplayHud(world_, gameplay);
-    BuildWeaponButtons(world_, *gameplay.PANEL_WEAPON);
-    CreateEffectCameraObject(world_);
-    CreateObjectPoolingManagerObject(world_);
-    CreateEffectManagerObject(world_);
-    CreateZombieManagerObject(world_);
-    CreateSpriteManagerObject(world_);
+    BuildBattleControllerAndManagers(world_);
     world_.Instantiate(world_.GetTemplate(kSoldierTemplate)).GetTransform().localPosition = {
         -7.5f, -1.2f, 0.0f};
 
