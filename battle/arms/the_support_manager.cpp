@@ -302,7 +302,8 @@ void TheSupportManager::ShowChoosing() {
   shownChoice_ = chosen;
   if (txtHint) txtHint->Object().SetActive(choosing);
   for (SupportUI::Unit& unit : SUPPORT_UI.LIST_UI_SUPPORT) {
-    auto* frame = unit.buUse ? engine::ComponentAs<engine::Image>(unit.buUse->targetGraphic) : nullptr;
+    auto* frame =
+        unit.buUse ? engine::ComponentAs<engine::Image>(unit.buUse->targetGraphic) : nullptr;
     if (!frame) continue;
     frame->sprite = engine::Sprite(unit.eSupport == chosen ? kChosenSlotSprite : kSlotSprite);
   }
