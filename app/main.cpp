@@ -17,6 +17,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "game/holdline_game.h"
+#include "sim/campaign.h"
 #include "sim/replay.h"
 #include "sim/script_player.h"
 #include "sim/simulation.h"
@@ -27,6 +28,7 @@ constexpr int kUsageStatus = 2;
 constexpr std::string_view kSimulate = "simulate";
 constexpr std::string_view kScript = "script";
 constexpr std::string_view kReplay = "replay";
+constexpr std::string_view kCampaign = "campaign";
 
 // A subcommand: `holdline <name> ...`. Each row dispatches the words after its name.
 struct Subcommand {
@@ -53,6 +55,14 @@ const std::vector<Subcommand>& Subcommands() {
         "or print its path"},
        "save",
        RunSave},
+      {{"campaign [--seed S] [--data-dir DIR] [--battles-per-day N] [--until-level N] "
+        "[--max-battles N] [--skill casual|good|perfect]",
+        "play the whole game headless, day after day, as a player who spends well, and print a "
+        "JSON line a battle and a summary"},
+       kCampaign,
+       [](const engine::CommandLine&, std::span<const std::string> words) {
+         return RunCampaignCommand(words, std::cout, std::cerr);
+       }},
       {{"replay FILE [--headless]",
         "play a recorded battle again in the window (Space pause, 1 2 4 speed, . one frame) or "
         "headless at full speed, and print its outcome as simulate does"},
@@ -169,6 +179,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // These take their own options, so they are dispatched before the common parser sees them.
   if (!args.empty() && args.front() == kSimulate) return RunSimulate(std::span(args).subspan(1));
+  if (!args.empty() && args.front() == kCampaign)
+    return RunCampaignCommand(std::span(args).subspan(1), std::cout, std::cerr);
   if (!args.empty() && args.front() == kReplay)
     return RunReplayCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
                             std::cerr);

@@ -23,6 +23,8 @@
 #include "engine/files.h"
 #include "engine/world.h"
 #include "game/holdline_game.h"
+#include "sim/command_options.h"
+#include "sim/scratch_data_dir.h"
 #include "sim/simulation_bot.h"
 
 namespace {
@@ -34,13 +36,6 @@ using engine::Vector2;
 constexpr float kSecondsToEndTheBattle = 20.0f;
 // Frames the game may take to load the player's data.
 constexpr int kFramesToLoadTheData = 600;
-
-template <class T>
-bool ReadNumber(std::string_view text, T& value) {
-  const auto* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
 
 bool ReadSeconds(std::string_view text, float& value) {
   try {
@@ -83,26 +78,6 @@ std::string ApplyOption(std::string_view name, std::string_view value, Simulatio
   }
   return {};
 }
-
-// A fresh folder for a simulation's save, removed when the run ends.
-class ScratchDataDir {
- public:
-  explicit ScratchDataDir(bool wanted) {
-    if (!wanted) return;
-    const std::optional<std::filesystem::path> folder =
-        engine::MakeScratchFolder("holdline-simulate");
-    if (!folder) throw std::runtime_error("no temporary data folder");
-    path_ = *folder;
-  }
-  ~ScratchDataDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Starts the game once on the data folder, on the title (its managers are all it takes), gives the
 // player everything and saves it there.
@@ -149,22 +124,9 @@ std::string SimulationResult::ToJson() const {
 }
 
 std::string ParseSimulationOptions(std::span<const std::string> args, SimulationOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view word = args[i];
-    if (!word.starts_with("--")) return "unexpected word \"" + std::string(word) + "\".";
-    std::string_view name = word;
-    std::string_view value;
-    if (const auto equals = word.find('='); equals != std::string_view::npos) {
-      name = word.substr(0, equals);
-      value = word.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return std::string(name) + " needs a value.";
-    }
-    if (std::string problem = ApplyOption(name, value, options); !problem.empty()) return problem;
-  }
-  return {};
+  return ReadOptions(args, [&options](std::string_view name, std::string_view value) {
+    return ApplyOption(name, value, options);
+  });
 }
 
 void StartSimulatedBattle(engine::World& world, const SimulationOptions& options) {
@@ -176,7 +138,7 @@ void StartSimulatedBattle(engine::World& world, const SimulationOptions& options
 }
 
 SimulationResult RunSimulation(const SimulationOptions& options, const SimulationStart& start) {
-  ScratchDataDir scratch(options.dataDir.empty());
+  ScratchDataDir scratch(options.dataDir.empty(), "holdline-simulate");
   engine::WorldOptions worldOptions;
   worldOptions.assetsDir = options.assetsDir;
   worldOptions.dataDir =

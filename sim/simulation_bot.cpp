@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "menus/results/victory_reward.h"
 #include "sim/simulation_gear.h"
+#include "sim/world_search.h"
 
 namespace {
 
@@ -24,22 +25,6 @@ using InputType = MainCode_GameplayEnums::INPUT_TYPE;
 constexpr int kFramesToReadTheReward = 30;
 // The supports a crowd gets, in the order a player reaches for them.
 constexpr SUPPORT kCrowdSupports[] = {SUPPORT::grenade, SUPPORT::poison, SUPPORT::freeze};
-
-template <class T>
-T* FindInWorld(engine::World& world) {
-  for (engine::Transform* root : world.Roots())
-    if (T* found = root->Object().GetComponentInChildren<T>()) return found;
-  return nullptr;
-}
-
-template <class T>
-std::vector<T*> AllInWorld(engine::World& world, bool includeHidden = false) {
-  std::vector<T*> all;
-  for (engine::Transform* root : world.Roots())
-    for (T* found : root->Object().GetComponentsInChildren<T>(includeHidden))
-      all.push_back(found);
-  return all;
-}
 
 Vector2 CentreOf(const Zombie& zombie) {
   return zombie.GetTransform().Position().XY();

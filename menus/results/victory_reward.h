@@ -57,6 +57,9 @@ class VictoryReward final : public engine::Behaviour {
   // "Get +12 gems now! "
   static std::string GemOffer(int gems);
 
+  // The victory gems on offer now (before any doubling is taken).
+  int VictoryGems() const;
+
  private:
   engine::InstanceClaim<VictoryReward> instanceClaim_{Instance, *this};
   void SetButton(engine::Button& button);
@@ -66,7 +69,6 @@ class VictoryReward final : public engine::Behaviour {
   void ShowNextWaiting();
   bool bWaitingToBeTaken = false;
   void ShowX2Button(bool shown);
-  int VictoryGems() const;
 };
 
 // Builds the reward popup under the popup canvas and returns its object, inactive.

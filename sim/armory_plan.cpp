@@ -1,0 +1,186 @@
+#include "sim/armory_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/the_weapon_manager.h"
+#include "sim/simulation_gear.h"
+
+namespace {
+
+using Kind = ArmoryErrand::Kind;
+using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
+
+// A wall only counts once the guns let a zombie through: its gain weighs half a gun's.
+constexpr float kWallWeight = 0.5f;
+// The guns behind the strongest one fire only when it runs dry.
+constexpr float kSpareGunWeight = 0.5f;
+
+ITEM_LEVEL NextLevel(ITEM_LEVEL level) {
+  return static_cast<ITEM_LEVEL>(static_cast<int>(level) + 1);
+}
+
+float FirepowerNow(const GunData& gun) {
+  return Firepower(gun, gun.DATA().eLevel);
+}
+
+GunData* DefaultGun(TheWeaponManager& weapons) {
+  for (GunData& gun : weapons.LIST_WEAPON)
+    if (gun.DATA().bIsDefaultGun) return &gun;
+  return nullptr;
+}
+
+bool Carried(const std::vector<GunData*>& carried, const GunData* gun) {
+  return std::find(carried.begin(), carried.end(), gun) != carried.end();
+}
+
+std::optional<ArmoryErrand> ChangeOfGuns(TheWeaponManager& weapons) {
+  const std::vector<GunData*> carried = ArmoryPlan::GunsToCarry(weapons);
+  for (GunData* gun : weapons.LIST_EQUIPED_WEAPON)
+    if (!gun->DATA().bIsDefaultGun && !Carried(carried, gun))
+      return ArmoryErrand{.kind = Kind::unequipGun, .gun = gun};
+  for (GunData* gun : carried)
+    if (!gun->DATA().bEquiped) return ArmoryErrand{.kind = Kind::equipGun, .gun = gun};
+  return std::nullopt;
+}
+
+std::optional<ArmoryErrand> WallToEquip(TheWeaponManager& weapons) {
+  for (DefenseData& defense : weapons.LIST_DEFENSE)
+    if (defense.bUNLOCKED() && !defense.DATA().bEquiped)
+      return ArmoryErrand{.kind = Kind::equipDefense, .defense = &defense};
+  return std::nullopt;
+}
+
+// The price of the next pack (a part pack at the pack's unit price, as the armory sells it).
+int PriceOfNextPack(const GunData& gun) {
+  const int missing = gun.iMaxAmmo - gun.DATA().iCurrentAmmo;
+  if (missing >= gun.iAmmoToBuy) return gun.iPriceToBuyAmmo;
+  const float unit = static_cast<float>(gun.iPriceToBuyAmmo) / static_cast<float>(gun.iAmmoToBuy);
+  return static_cast<int>(std::ceil(unit * static_cast<float>(missing)));
+}
+
+std::optional<ArmoryErrand> AmmoToBuy(TheWeaponManager& weapons) {
+  const std::vector<GunData*> carried = ArmoryPlan::GunsToCarry(weapons);
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    GunData& gun = *carried[i];
+    // The strongest gun fires most: it keeps twice the bullets of the others.
+    const int packs = i == 0 ? ArmoryPlan::kAmmoPacksKept : ArmoryPlan::kAmmoPacksKept / 2;
+    const int kept = std::min(gun.iMaxAmmo, packs * gun.iAmmoToBuy);
+    if (gun.DATA().iCurrentAmmo < kept)
+      return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = PriceOfNextPack(gun)};
+  }
+  return std::nullopt;
+}
+
+std::optional<ArmoryErrand> SupportToBuy(TheWeaponManager& weapons) {
+  for (const ArmoryPlan::Stock& stock : ArmoryPlan::kSupportsKept)
+    for (SupportData& support : weapons.LIST_SUPPORT)
+      if (support.DATA()._support == stock.support &&
+          support.DATA().iCurrentValue < std::min(stock.kept, support.iMaxValue))
+        return ArmoryErrand{.kind = Kind::buySupport, .support = &support, .price = support.iPrice};
+  return std::nullopt;
+}
+
+// The upgrade of the most gain for each gem: gains are shares of what the gear has now (the
+// strongest gun's firepower, the walls' points), so guns and walls compare.
+std::optional<ArmoryErrand> BestUpgrade(TheWeaponManager& weapons) {
+  std::vector<GunData*> guns = ArmoryPlan::GunsToCarry(weapons);
+  if (GunData* fallback = DefaultGun(weapons)) guns.push_back(fallback);
+  float strongest = 0.0f, wallPoints = 0.0f;
+  for (GunData* gun : guns)
+    strongest = std::max(strongest, FirepowerNow(*gun));
+  for (DefenseData& defense : weapons.LIST_DEFENSE)
+    if (defense.DATA().bEquiped)
+      wallPoints += static_cast<float>(defense.GetDefense(defense.DATA().eLevel));
+
+  std::optional<ArmoryErrand> best;
+  float bestValue = 0.0f;
+  const auto consider = [&](ArmoryErrand errand, float gain) {
+    const float value = gain / static_cast<float>(std::max(errand.price, 1));
+    if (value > bestValue) {
+      best = errand;
+      bestValue = value;
+    }
+  };
+  for (GunData* gun : guns) {
+    const ITEM_LEVEL level = gun->DATA().eLevel;
+    if (level == kTopItemLevel || strongest <= 0.0f) continue;
+    const float weight = FirepowerNow(*gun) >= strongest ? 1.0f : kSpareGunWeight;
+    const float gain = (Firepower(*gun, NextLevel(level)) - Firepower(*gun, level)) / strongest;
+    consider({.kind = Kind::upgradeGun, .gun = gun, .price = gun->GetPriceToUpgrade(level)},
+             gain * weight);
+  }
+  for (DefenseData& defense : weapons.LIST_DEFENSE) {
+    const ITEM_LEVEL level = defense.DATA().eLevel;
+    if (!defense.DATA().bEquiped || level == kTopItemLevel || wallPoints <= 0.0f) continue;
+    const auto gain =
+        static_cast<float>(defense.GetDefense(NextLevel(level)) - defense.GetDefense(level)) /
+        wallPoints;
+    consider({.kind = Kind::upgradeDefense,
+              .defense = &defense,
+              .price = defense.GetPriceToUpgrade(level)},
+             gain * kWallWeight);
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string ArmoryErrand::Sink() const {
+  switch (kind) {
+    case Kind::buyAmmo:
+      return "ammo";
+    case Kind::buySupport:
+      return "supports";
+    case Kind::upgradeGun:
+      return "gun_upgrades";
+    case Kind::upgradeDefense:
+      return "wall_upgrades";
+    default:
+      return "none";
+  }
+}
+
+std::string ArmoryErrand::Describe() const {
+  const auto levelAfter = [](ITEM_LEVEL level) {
+    return std::to_string(static_cast<int>(level) + 2);
+  };
+  switch (kind) {
+    case Kind::unequipGun:
+      return "unequip " + gun->strNAME;
+    case Kind::equipGun:
+      return "equip " + gun->strNAME;
+    case Kind::equipDefense:
+      return "equip " + defense->strName;
+    case Kind::buyAmmo:
+      return "ammo " + gun->strNAME;
+    case Kind::buySupport:
+      return "support " + support->strName;
+    case Kind::upgradeGun:
+      return "upgrade " + gun->strNAME + " to " + levelAfter(gun->DATA().eLevel);
+    case Kind::upgradeDefense:
+      return "upgrade " + defense->strName + " to " + levelAfter(defense->DATA().eLevel);
+  }
+  return {};
+}
+
+std::vector<GunData*> ArmoryPlan::GunsToCarry(TheWeaponManager& weapons) {
+  std::vector<GunData*> owned;
+  for (GunData& gun : weapons.LIST_WEAPON)
+    if (gun.bUNLOCKED() && !gun.DATA().bIsDefaultGun) owned.push_back(&gun);
+  std::stable_sort(owned.begin(), owned.end(), [](const GunData* a, const GunData* b) {
+    return FirepowerNow(*a) > FirepowerNow(*b);
+  });
+  if (owned.size() > static_cast<std::size_t>(kGunsCarried)) owned.resize(kGunsCarried);
+  return owned;
+}
+
+std::optional<ArmoryErrand> ArmoryPlan::Next(TheWeaponManager& weapons, int gems) {
+  if (auto errand = ChangeOfGuns(weapons)) return errand;
+  if (auto errand = WallToEquip(weapons)) return errand;
+  // What is bought only when it is affordable; the best upgrade is saved for.
+  for (auto errand : {AmmoToBuy(weapons), SupportToBuy(weapons)})
+    if (errand && errand->price <= gems) return errand;
+  if (auto errand = BestUpgrade(weapons); errand && errand->price <= gems) return errand;
+  return std::nullopt;
+}

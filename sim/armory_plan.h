@@ -1,0 +1,59 @@
+#pragma once
+
+// What a player who spends well does next in the armory, one errand at a time: carry the
+// strongest guns and every wall it owns, keep bullets for the guns it carries and a few
+// supports, then buy the upgrade that adds the most to its gear for each gem. The errands are
+// carried out by tapping the armory's own buttons (sim/campaign_player.h), so the armory's
+// rules decide what each costs and whether it is sold.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/definitions.h"
+
+class TheWeaponManager;
+
+struct ArmoryErrand {
+  enum class Kind {
+    unequipGun,
+    equipGun,
+    equipDefense,
+    buyAmmo,
+    buySupport,
+    upgradeGun,
+    upgradeDefense,
+  };
+  Kind kind = Kind::equipGun;
+  GunData* gun = nullptr;
+  DefenseData* defense = nullptr;
+  SupportData* support = nullptr;
+  int price = 0;  // gems; 0 for what costs nothing
+
+  // The sink its gems go to, as the campaign's summary names it.
+  std::string Sink() const;
+  // What was done, for the battle's line: "upgrade P90 to 3", "ammo P90".
+  std::string Describe() const;
+};
+
+struct ArmoryPlan {
+  // Gun slots beside the default gun.
+  static constexpr int kGunsCarried = 3;
+  // Bullets kept for each gun carried: this many packs.
+  static constexpr int kAmmoPacksKept = 2;
+  // Uses of each support kept in stock, in the order they are bought.
+  struct Stock {
+    TheEnumManager::SUPPORT support;
+    int kept;
+  };
+  static constexpr Stock kSupportsKept[] = {{TheEnumManager::SUPPORT::grenade, 4},
+                                            {TheEnumManager::SUPPORT::big_bomb, 1},
+                                            {TheEnumManager::SUPPORT::freeze, 2},
+                                            {TheEnumManager::SUPPORT::poison, 2}};
+
+  // The next errand worth doing with `gems`, or none: the armory is done.
+  static std::optional<ArmoryErrand> Next(TheWeaponManager& weapons, int gems);
+
+  // The unlocked guns a player carries: the strongest by firepower at their levels.
+  static std::vector<GunData*> GunsToCarry(TheWeaponManager& weapons);
+};
