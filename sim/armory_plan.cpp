@@ -13,7 +13,7 @@ using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
 
 // A wall only counts once the guns let a zombie through: its gain weighs half a gun's.
 constexpr float kWallWeight = 0.5f;
-// The guns behind the strongest one fire only when it runs dry.
+// The spare guns fire only while they have bullets; the strongest and the default gun most.
 constexpr float kSpareGunWeight = 0.5f;
 
 ITEM_LEVEL NextLevel(ITEM_LEVEL level) {
@@ -59,17 +59,17 @@ int PriceOfNextPack(const GunData& gun) {
   return static_cast<int>(std::ceil(unit * static_cast<float>(missing)));
 }
 
+// Bullets are bought for the strongest gun carried, and only while it outguns the default gun
+// by enough to be worth them: the default gun never runs dry.
 std::optional<ArmoryErrand> AmmoToBuy(TheWeaponManager& weapons) {
   const std::vector<GunData*> carried = ArmoryPlan::GunsToCarry(weapons);
-  for (std::size_t i = 0; i < carried.size(); ++i) {
-    GunData& gun = *carried[i];
-    // The strongest gun fires most: it keeps twice the bullets of the others.
-    const int packs = i == 0 ? ArmoryPlan::kAmmoPacksKept : ArmoryPlan::kAmmoPacksKept / 2;
-    const int kept = std::min(gun.iMaxAmmo, packs * gun.iAmmoToBuy);
-    if (gun.DATA().iCurrentAmmo < kept)
-      return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = PriceOfNextPack(gun)};
-  }
-  return std::nullopt;
+  const GunData* fallback = DefaultGun(weapons);
+  if (carried.empty() || !fallback) return std::nullopt;
+  GunData& gun = *carried.front();
+  if (FirepowerNow(gun) < ArmoryPlan::kAmmoWorthIt * FirepowerNow(*fallback)) return std::nullopt;
+  const int kept = std::min(gun.iMaxAmmo, ArmoryPlan::kAmmoPacksKept * gun.iAmmoToBuy);
+  if (gun.DATA().iCurrentAmmo >= kept) return std::nullopt;
+  return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = PriceOfNextPack(gun)};
 }
 
 std::optional<ArmoryErrand> SupportToBuy(TheWeaponManager& weapons) {
@@ -105,7 +105,8 @@ std::optional<ArmoryErrand> BestUpgrade(TheWeaponManager& weapons) {
   for (GunData* gun : guns) {
     const ITEM_LEVEL level = gun->DATA().eLevel;
     if (level == kTopItemLevel || strongest <= 0.0f) continue;
-    const float weight = FirepowerNow(*gun) >= strongest ? 1.0f : kSpareGunWeight;
+    const bool mainGun = FirepowerNow(*gun) >= strongest || gun->DATA().bIsDefaultGun;
+    const float weight = mainGun ? 1.0f : kSpareGunWeight;
     const float gain = (Firepower(*gun, NextLevel(level)) - Firepower(*gun, level)) / strongest;
     consider({.kind = Kind::upgradeGun, .gun = gun, .price = gun->GetPriceToUpgrade(level)},
              gain * weight);
@@ -178,9 +179,12 @@ std::vector<GunData*> ArmoryPlan::GunsToCarry(TheWeaponManager& weapons) {
 std::optional<ArmoryErrand> ArmoryPlan::Next(TheWeaponManager& weapons, int gems) {
   if (auto errand = ChangeOfGuns(weapons)) return errand;
   if (auto errand = WallToEquip(weapons)) return errand;
-  // What is bought only when it is affordable; the best upgrade is saved for.
-  for (auto errand : {AmmoToBuy(weapons), SupportToBuy(weapons)})
-    if (errand && errand->price <= gems) return errand;
-  if (auto errand = BestUpgrade(weapons); errand && errand->price <= gems) return errand;
+  // Bullets for the guns it carries come first: a gun without them is no gun.
+  if (auto errand = AmmoToBuy(weapons); errand && errand->price <= gems) return errand;
+  // Then the best upgrade, saved for when it is dear; supports come from what is left over.
+  const std::optional<ArmoryErrand> upgrade = BestUpgrade(weapons);
+  if (upgrade && upgrade->price <= gems) return upgrade;
+  const int saved = upgrade ? upgrade->price : 0;
+  if (auto errand = SupportToBuy(weapons); errand && errand->price <= gems - saved) return errand;
   return std::nullopt;
 }

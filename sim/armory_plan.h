@@ -1,8 +1,9 @@
 #pragma once
 
 // What a player who spends well does next in the armory, one errand at a time: carry the
-// strongest guns and every wall it owns, keep bullets for the guns it carries and a few
-// supports, then buy the upgrade that adds the most to its gear for each gem. The errands are
+// strongest guns and every wall it owns, keep bullets for its strongest gun while that outguns
+// the default gun, buy the upgrade that adds the most to its gear for each gem (saving for it
+// when it is dear), and keep a few supports with what is left over. The errands are
 // carried out by tapping the armory's own buttons (sim/campaign_player.h), so the armory's
 // rules decide what each costs and whether it is sold.
 
@@ -39,17 +40,19 @@ struct ArmoryErrand {
 struct ArmoryPlan {
   // Gun slots beside the default gun.
   static constexpr int kGunsCarried = 3;
-  // Bullets kept for each gun carried: this many packs.
+  // Bullets kept for the strongest gun: this many packs, while it has this much more
+  // firepower than the default gun.
   static constexpr int kAmmoPacksKept = 2;
+  static constexpr float kAmmoWorthIt = 1.3f;
   // Uses of each support kept in stock, in the order they are bought.
   struct Stock {
     TheEnumManager::SUPPORT support;
     int kept;
   };
-  static constexpr Stock kSupportsKept[] = {{TheEnumManager::SUPPORT::grenade, 4},
+  static constexpr Stock kSupportsKept[] = {{TheEnumManager::SUPPORT::grenade, 3},
                                             {TheEnumManager::SUPPORT::big_bomb, 1},
-                                            {TheEnumManager::SUPPORT::freeze, 2},
-                                            {TheEnumManager::SUPPORT::poison, 2}};
+                                            {TheEnumManager::SUPPORT::freeze, 1},
+                                            {TheEnumManager::SUPPORT::poison, 1}};
 
   // The next errand worth doing with `gems`, or none: the armory is done.
   static std::optional<ArmoryErrand> Next(TheWeaponManager& weapons, int gems);

@@ -18,6 +18,7 @@
 #include "sim/campaign_player.h"
 #include "sim/command_options.h"
 #include "sim/scratch_data_dir.h"
+#include "sim/script_player.h"
 
 namespace {
 
@@ -317,7 +318,9 @@ DayPlayed PlayADay(const CampaignOptions& options, const std::filesystem::path& 
   while (!player.DayOver() && world.time.Frame() < lastFrame)
     world.Step();
   DayPlayed day{player.BattlesFought(), player.Stuck(), GearNow()};
-  if (!player.DayOver()) day.stuck = "the day did not end";
+  if (!player.DayOver())
+    day.stuck =
+        "the day did not end, on the " + world.ActiveSceneName() + " screen: " + UiTreeJson(world);
   // As the game saves when it is closed.
   if (TheDataManager* data = TheDataManager::Instance; data && !data->SaveDataPlayer())
     day.stuck = "the save failed: " + data->SaveProblem();

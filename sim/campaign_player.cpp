@@ -16,6 +16,7 @@
 #include "menus/popups/the_ui_manager.h"
 #include "menus/popups/waking_buttons.h"
 #include "menus/results/gameover.h"
+#include "menus/results/pause.h"
 #include "menus/results/rate.h"
 #include "menus/results/victory.h"
 #include "menus/results/victory_reward.h"
@@ -195,30 +196,47 @@ Routine CampaignPlayer::IeTakeTheGifts() {
   }
 }
 
-// Re-chooses the star upgrades whenever new stars can buy one more.
+// The star upgrades worth having with `stars`: the most helpful first, as long as they fit (the
+// first that does not is saved for).
+std::vector<UpgradeData*> UpgradesToEquip(TheUpgradeManager& upgrades, int stars) {
+  std::vector<UpgradeData*> chosen;
+  for (U kind : kUpgradesByHelp) {
+    UpgradeData* upgrade = upgrades.GetUpgrade(kind);
+    if (!upgrade) continue;
+    if (upgrade->iStar > stars) break;
+    stars -= upgrade->iStar;
+    chosen.push_back(upgrade);
+  }
+  return chosen;
+}
+
+// Visits the upgrade scene when the stars earned choose other upgrades than those equipped:
+// first takes off what is no longer chosen, then equips the rest.
 Routine CampaignPlayer::IeEquipStarUpgrades() {
   auto* upgrades = TheUpgradeManager::Instance;
   ThePlayerData* player = Player();
   if (!upgrades || !player || !MainCode_LevelSelection::Instance) co_return;
-  const int free = player->GetTotalStar() - upgrades->GetTotalStarEquied();
-  bool worthAVisit = false;
-  for (U kind : kUpgradesByHelp)
-    if (UpgradeData* upgrade = upgrades->GetUpgrade(kind))
-      worthAVisit |= !upgrade->bEQUIPED() && upgrade->iStar <= free;
-  if (!worthAVisit) co_return;
+  const std::vector<UpgradeData*> chosen = UpgradesToEquip(*upgrades, player->GetTotalStar());
+  const auto isChosen = [&chosen](UpgradeData& upgrade) {
+    return std::find(chosen.begin(), chosen.end(), &upgrade) != chosen.end();
+  };
+  bool changes = false;
+  for (UpgradeData& upgrade : upgrades->LIST_UPGRADE_IN_GAME)
+    changes |= upgrade.bEQUIPED() != isChosen(upgrade);
+  if (!changes) co_return;
   co_await IeTap(MainCode_LevelSelection::Instance->buUpgrade);
   co_await WaitForScene(SCENE::Upgrade);
   auto* screen = MainCode_Upgrade::Instance;
   if (!screen) co_return;
-  for (U kind : kUpgradesByHelp) {
-    UpgradeData* upgrade = upgrades->GetUpgrade(kind);
-    if (!stuck_.empty() || !upgrade || upgrade->bEQUIPED() ||
-        upgrade->iStar > MainCode_Upgrade::FreeStars())
-      continue;
-    for (ButtonUpgrade* button : AllInWorld<ButtonUpgrade>(GetWorld()))
-      if (button->eUpgrade == kind) co_await IeTap(button->buThis);
-    co_await IeTap(screen->m_BoardInfo.buUpgrade);
-    co_await IeClearTheWay();
+  for (const bool equip : {false, true}) {
+    for (UpgradeData& upgrade : upgrades->LIST_UPGRADE_IN_GAME) {
+      if (!stuck_.empty() || upgrade.bEQUIPED() == isChosen(upgrade) || isChosen(upgrade) != equip)
+        continue;
+      for (ButtonUpgrade* button : AllInWorld<ButtonUpgrade>(GetWorld()))
+        if (button->eUpgrade == upgrade.DATA().eUpgrade) co_await IeTap(button->buThis);
+      co_await IeTap(equip ? screen->m_BoardInfo.buUpgrade : screen->m_BoardInfo.buReset);
+      co_await IeClearTheWay();
+    }
   }
   co_await IeTap(screen->buBack);
 }
@@ -328,7 +346,18 @@ Routine CampaignPlayer::IeShopInTheArmory() {
 Routine CampaignPlayer::IeFightTheBattle() {
   SimulationBot bot(GetWorld(), SkillOf(skill_), seed_ + static_cast<std::uint32_t>(nextNumber_));
   const double start = GetWorld().time.Now();
+  const float realStart = GetWorld().time.RealNow();
   while (!BattleOver() && GetWorld().time.Now() - start < kLongestBattle) {
+    // A stray tap on the pause button: a player closes the ad that may come over the pause and
+    // takes up the battle again.
+    if (Showing(POP_UP::pause)) {
+      co_await IeClearTheWay();
+      co_await IeTap(FindInWorld<Pause>(GetWorld())->buBack);
+    }
+    if (GetWorld().time.RealNow() - realStart > 2 * kLongestBattle) {
+      stuck_ = "a battle that never ended";
+      co_return;
+    }
     bot.Play();
     co_await engine::NextFrame();
   }

@@ -80,9 +80,9 @@ TEST_F(RewardPopupTest, AnUnlockRewardPlaysNoPurchaseSound) {
 }
 
 TEST_F(RewardPopupTest, VictoryGemsFollowTheWallsLeftAndOfferTheDoublingVideo) {
-  // victory_gem_easy is worth 40 at full walls: 30 of 100 points left gives 12.
+  // victory_gem_easy is worth 100 at full walls: 30 of 100 points left gives 30.
   VictoryReward& shown = OfferVictoryGems(30.0f, 100.0f);
-  EXPECT_EQ(shown.txtContent->text, "Get +12 gems now! ");
+  EXPECT_EQ(shown.txtContent->text, "Get +30 gems now! ");
   EXPECT_TRUE(shown.buX2Gem->Object().ActiveSelf());
 
   harness.TapButton(*shown.buX2Gem);
@@ -91,10 +91,10 @@ TEST_F(RewardPopupTest, VictoryGemsFollowTheWallsLeftAndOfferTheDoublingVideo) {
   EXPECT_EQ(ads->eRewaredVideo, REWARED_VIDEO::x2Gem);
 
   VictoryReward::GetX2Gem();  // the ads front-end, once the video was watched
-  EXPECT_EQ(shown.txtContent->text, "Get +24 gems now! ");
+  EXPECT_EQ(shown.txtContent->text, "Get +60 gems now! ");
   const int gems = player().iGem;
   Receive();
-  EXPECT_EQ(player().iGem, gems + 24);
+  EXPECT_EQ(player().iGem, gems + 60);
 }
 
 // The reward popup opens by itself when the victory's stars end, under a finger that is tapping
@@ -139,17 +139,17 @@ TEST_F(RewardPopupTest, ASkippedDoublingVideoGrantsTheSingleAmount) {
   harness.TapButton(*shown.buX2Gem);
   network.Finish(ads::ShowResult::Skipped);
   harness.StepSeconds(1.0f);
-  EXPECT_EQ(shown.txtContent->text, "Get +12 gems now! ");
+  EXPECT_EQ(shown.txtContent->text, "Get +30 gems now! ");
   const int gems = player().iGem;
   Receive();
-  EXPECT_EQ(player().iGem, gems + 12);
+  EXPECT_EQ(player().iGem, gems + 30);
 }
 
 TEST_F(RewardPopupTest, NoDoublingIsOfferedWithoutAReadyVideo) {
   network.ready = false;
   VictoryReward& shown = OfferVictoryGems(100.0f, 100.0f);
   EXPECT_FALSE(shown.buX2Gem->Object().ActiveSelf());
-  EXPECT_EQ(shown.txtContent->text, "Get +40 gems now! ");
+  EXPECT_EQ(shown.txtContent->text, "Get +100 gems now! ");
 }
 
 TEST_F(RewardPopupTest, ANewRewardForgetsAnEarlierDoubling) {
@@ -159,7 +159,7 @@ TEST_F(RewardPopupTest, ANewRewardForgetsAnEarlierDoubling) {
   EXPECT_FALSE(shown.bX2Gem);
   const int gems = player().iGem;
   Receive();
-  EXPECT_EQ(player().iGem, gems + 12);
+  EXPECT_EQ(player().iGem, gems + 30);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ class VictoryGemsTest : public ResultPopupsTest {
  protected:
   void SetUp() override {
     ResultPopupsTest::SetUp();
-    // A quarter-and-a-bit of the walls stand: 125 of 400 points, so 40 easy victory gems
-    // become 12.
+    // A quarter-and-a-bit of the walls stand: 125 of 400 points, so 100 easy victory gems
+    // become 31.
     ui().m_VictoryHandOff.defenseLeftFraction = 125.0f / 400.0f;
     player().CURRENT_DIFFICUFT = TheEnumManager::DIFFICUFT::easy;
-    ASSERT_EQ(data().GetReward(TheEnumManager::REWARD::victory_gem_easy)->iValue, 40);
+    ASSERT_EQ(data().GetReward(TheEnumManager::REWARD::victory_gem_easy)->iValue, 100);
   }
 
   VictoryReward& reward() { return *VictoryReward::Instance; }
@@ -57,7 +57,7 @@ TEST_P(VictoryGemsGrantTest, OfferIsShownAndGrantedOnReceive) {
   const GemCase& c = GetParam();
   WinAndWaitForTheGems();
   EXPECT_EQ(reward().REWARD->eReward, TheEnumManager::REWARD::victory_gem_easy);
-  EXPECT_EQ(reward().txtContent->text, "Get +12 gems now! ");
+  EXPECT_EQ(reward().txtContent->text, "Get +31 gems now! ");
   if (c.videoWatched) VictoryReward::GetX2Gem();
   EXPECT_EQ(reward().txtContent->text, c.offer);
 
@@ -70,8 +70,8 @@ TEST_P(VictoryGemsGrantTest, OfferIsShownAndGrantedOnReceive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, VictoryGemsGrantTest,
-                         ::testing::Values(GemCase{"Single", false, "Get +12 gems now! ", 12},
-                                           GemCase{"Doubled", true, "Get +24 gems now! ", 24}),
+                         ::testing::Values(GemCase{"Single", false, "Get +31 gems now! ", 31},
+                                           GemCase{"Doubled", true, "Get +62 gems now! ", 62}),
                          [](const ::testing::TestParamInfo<GemCase>& info) {
                            return info.param.name;
                          });

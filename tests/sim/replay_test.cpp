@@ -137,13 +137,13 @@ TEST_P(ReplayAtFrameRate, APlayedBattleReplaysToTheSameEnd) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ReplayAtFrameRate, ::testing::Values(60, 30, 144));
 
-// Full gear on nightmare: the bot opens the support panel for its throws, and goes back to its
-// guns by the same toggle.
+// Full gear on a late nightmare: the bot opens the support panel for its throws, and goes back
+// to its guns by the same toggle.
 TEST(BotReplay, ASimulatedBattleWithSupportsReplaysToTheSameEnd) {
   const fs::path dataDir = fs::path(HOLDLINE_TEST_OUTPUT) / "replay" / "bot";
   fs::remove_all(dataDir);
   SimulationOptions options;
-  options.level = 15;
+  options.level = 30;
   options.difficulty = TheEnumManager::DIFFICUFT::nightmare;
   options.gear = SimulationGear::full;
   options.dataDir = dataDir.string();

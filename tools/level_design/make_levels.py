@@ -9,7 +9,8 @@ Level_default.json from the rules below. Tune the tables and functions, then run
 The rules, from first level to last:
 - The first level teaches one thing at a time: two waves of plain walkers (FIRST_LEVEL_WAVES);
   items are first carried at level 2 (ITEMS_FROM), the second kind comes at level 4.
-- Waves grow steadily from 3 to 12 (level 45).
+- Waves grow steadily from 2 to 7 (level 45): a wave brings more groups than the one before,
+  so a short campaign stays winnable with the gear its gems buy.
 - Kinds come a few at a time (KIND_INTRODUCTION): a level fields the newest few of the kinds
   met so far and one older kind that comes back in turn (more kinds in later levels), so every
   level's mix is fresh but never crowded.
@@ -26,7 +27,7 @@ import sys
 from pathlib import Path
 
 LEVEL_COUNT = 45
-FIRST_WAVES, LAST_WAVES = 3, 12
+FIRST_WAVES, LAST_WAVES = 2, 7
 
 # Runs of levels per battlefield theme (sprites/battle/backgrounds/<theme>).
 THEMES = ["city_street", "graveyard", "farm", "military_base", "wasteland"]

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The generator's check notices level files edited by hand or missing."""
 
+import json
 import shutil
 import sys
 import tempfile
@@ -34,7 +35,9 @@ class CheckTest(unittest.TestCase):
 
     def test_hand_edit_fails(self):
         level = self.configs / "Level_7.json"
-        level.write_text(level.read_text().replace('"iTotalWave": 4', '"iTotalWave": 9'))
+        edited = json.loads(level.read_text())
+        edited["iTotalWave"] += 5
+        level.write_text(json.dumps(edited, indent=2) + "\n")
         self.assertEqual(self.check(), 1)
 
     def test_missing_file_fails(self):
