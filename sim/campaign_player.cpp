@@ -128,10 +128,12 @@ Routine CampaignPlayer::IePlayTheDay() {
     battle_ = CampaignBattle{};
     Update();
     battle_.gemsBefore = Gems();
-    co_await IeOnTheMap();
+    // The map's errands wait for a battle to go on to: a campaign that is over takes nothing.
     const std::optional<CampaignCourse::Choice> choice =
         Player() ? course_.NextBattle(Player()->LIST_STAR) : std::nullopt;
-    if (!choice || !stuck_.empty()) break;
+    if (!choice) break;
+    co_await IeOnTheMap();
+    if (!stuck_.empty()) break;
     co_await IeChooseTheLevel(*choice);
     co_await IeShopInTheArmory();
     co_await IeFightTheBattle();
