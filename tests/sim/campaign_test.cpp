@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -55,7 +56,8 @@ int SumOf(const json& counts) {
 class FirstPage : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new fs::path(FreshFolder("first_page"));
+    // CTest runs each test of the suite in a process of its own, side by side.
+    folder_ = new fs::path(FreshFolder("first_page-" + std::to_string(getpid())));
     CampaignOptions options;
     options.untilLevel = 15;
     options.dataDir = folder_->string();
