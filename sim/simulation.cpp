@@ -34,6 +34,8 @@ using engine::Vector2;
 
 // Real seconds a player spends on the result screens before the battle counts as ended.
 constexpr float kSecondsToEndTheBattle = 20.0f;
+// Frames a battle may run for each game second it is given, pauses included.
+constexpr float kFramesPerGameSecondAtMost = 2.0f;
 // Frames the game may take to load the player's data.
 constexpr int kFramesToLoadTheData = 600;
 
@@ -162,7 +164,11 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
     world.preferences.SetInt(MainCode_Gameplay::kSpeedKey, options.speed);
     start(world, options);
     SimulationBot bot(world, SkillOf(options.skill), options.seed);
-    while (world.time.Now() < options.maxSeconds && !BattleOver()) {
+    // Frames count too: a battle that stands paused would never reach its game seconds.
+    const auto lastFrame = static_cast<std::int64_t>(kFramesPerGameSecondAtMost *
+                                                     options.maxSeconds / world.time.FixedStep());
+    while (world.time.Now() < options.maxSeconds && !BattleOver() &&
+           world.time.Frame() < lastFrame) {
       bot.Play();
       world.Step();
     }
