@@ -152,7 +152,6 @@ class SensibleCourse final : public CampaignCourse {
 
   void Fought(CampaignBattle& battle) override {
     ++battles_;
-    day_ = battle.day;
     const int level = battle.level - 1;
     const bool won = battle.result == "victory";
     if (level == target_ && battle.difficulty == DIFFICUFT::easy) {
@@ -163,9 +162,7 @@ class SensibleCourse final : public CampaignCourse {
       ++replaysFor_[target_];
       if (!won) lost_.insert({level, static_cast<int>(battle.difficulty)});
     }
-    if (won) stars_.resize(std::max<std::size_t>(stars_.size(), level + 1), -1);
-    if (won)
-      stars_[static_cast<std::size_t>(level)] = std::max(StarsOf(stars_, level), Star(battle));
+    stars_ = battle.starsByLevel;
     for (const auto& [source, gems] : battle.earned)
       earned_[source] += gems;
     for (const auto& [sink, gems] : battle.spent)
@@ -217,8 +214,6 @@ class SensibleCourse final : public CampaignCourse {
   }
 
  private:
-  static int Star(const CampaignBattle& battle) { return static_cast<int>(battle.difficulty) + 1; }
-
   // An earlier level worth replaying: on a page won on easy throughout, the latest level whose
   // next difficulty its stars open and that was not lost there; else the latest win on easy.
   std::optional<Choice> Replay(const std::vector<int>& stars, int target) const {
@@ -253,7 +248,7 @@ class SensibleCourse final : public CampaignCourse {
   int battles_;
   std::ostream& out_;
   std::vector<int> stars_;
-  int target_ = 0, day_ = 0;
+  int target_ = 0;
   int lossesInARow_ = 0;
   bool replayedSinceTheLoss_ = false;
   std::map<int, int> triesOnEasy_, replaysFor_;

@@ -40,8 +40,12 @@ using U = TheEnumManager::KIND_OF_UPGRADE;
 
 // Frames a person takes between two taps on a menu.
 constexpr int kFramesBetweenTaps = 6;
-// The map offers the check-in half a second after it opens.
+// The map offers the check-in half a second after it opens; the player looks a moment longer.
 constexpr float kCheckInDelay = 1.0f;
+// A list entry is tapped once it stands this far inside the list's window (canvas pixels).
+constexpr float kScrollMargin = 60.0f;
+// Wheel notches the player turns at most to find an entry.
+constexpr int kMostNotches = 100;
 
 // The star upgrades in the order they help a player's gear, as far as its stars reach.
 constexpr U kUpgradesByHelp[] = {
@@ -77,10 +81,46 @@ bool Pressable(const engine::Button* button) {
          !Ui()->bLoadingScene && ButtonsAwake(*button);
 }
 
-engine::Vector2 FaceCentre(const engine::Button& button) {
-  const engine::SceneObject& face =
-      button.targetGraphic ? button.targetGraphic->Object() : button.Object();
-  return engine::CanvasCenterOf(face);
+template <class Track, class Item>
+Track* TrackOf(const std::vector<Track*>& tracks, Item* Track::*item, const Item* wanted) {
+  for (Track* track : tracks)
+    if (track->*item == wanted) return track;
+  return nullptr;
+}
+
+// The armory's buttons for an errand: its tab, the list entry to choose, the button that does it.
+struct ErrandButtons {
+  std::size_t tab = 0;
+  engine::Button* select = nullptr;
+  engine::Button* act = nullptr;
+};
+
+ErrandButtons ButtonsFor(MainCode_Weapon& armory, const ArmoryErrand& errand) {
+  using Kind = ArmoryErrand::Kind;
+  if (errand.kind == Kind::unequipGun) {
+    SubWeapon* slot = armory.m_mainEquitpedWeapon.GetSubWeapon(errand.gun);
+    return {0, nullptr, slot ? slot->_button : nullptr};
+  }
+  if (errand.gun) {
+    MainPanelWeapon& panel = armory.m_MainPanelWeapon;
+    TrackWeapon* track = TrackOf(panel.LIST_TRACK, &TrackWeapon::GUN_DATA, errand.gun);
+    engine::Button* act = errand.kind == Kind::buyAmmo      ? panel.buBuyAmmo
+                          : errand.kind == Kind::upgradeGun ? panel.buUpgrade
+                          : track                           ? track->buEquip
+                                                            : nullptr;
+    return {0, track ? track->buThis : nullptr, act};
+  }
+  if (errand.defense) {
+    MainPanelDefense& panel = armory.m_MainPanelDefense;
+    TrackDefense* track = TrackOf(panel.LIST_TRACK, &TrackDefense::DEFENSE_DATA, errand.defense);
+    engine::Button* act = errand.kind == Kind::upgradeDefense ? panel.buUpgrade
+                          : track                             ? track->buEquip
+                                                              : nullptr;
+    return {1, track ? track->buThis : nullptr, act};
+  }
+  MainPanelSupport& panel = armory.m_MainPanelSupport;
+  TrackSupport* track = TrackOf(panel.LIST_TRACK, &TrackSupport::SUPPORT_DATA, errand.support);
+  return {2, track ? track->buThis : nullptr, panel.buBuy};
 }
 
 engine::ScrollView* ListAround(const engine::Button& button) {
@@ -104,8 +144,12 @@ void CampaignPlayer::Start() {
   StartRoutine(IePlayTheDay());
 }
 
-// Every change of gems goes to the account of what the player is doing.
 void CampaignPlayer::Update() {
+  BookGemChanges();
+}
+
+// Every change of gems goes to the account of what the player is doing.
+void CampaignPlayer::BookGemChanges() {
   const int gems = Gems();
   if (bookedGems_ >= 0 && gems != bookedGems_) {
     const int change = gems - bookedGems_;
@@ -126,7 +170,7 @@ Routine CampaignPlayer::IePlayTheDay() {
     co_await WaitForScene(SCENE::LevelSelection);
     if (!stuck_.empty()) break;
     battle_ = CampaignBattle{};
-    Update();
+    BookGemChanges();
     battle_.gemsBefore = Gems();
     // The map's errands wait for a battle to go on to: a campaign that is over takes nothing.
     const std::optional<CampaignCourse::Choice> choice =
@@ -138,9 +182,10 @@ Routine CampaignPlayer::IePlayTheDay() {
     co_await IeShopInTheArmory();
     co_await IeFightTheBattle();
     if (!stuck_.empty()) break;
-    Update();
+    BookGemChanges();
     battle_.gemsAfter = Gems();
     battle_.stars = Player()->GetTotalStar();
+    battle_.starsByLevel = Player()->LIST_STAR;
     battle_.number = nextNumber_++;
     battle_.day = day_;
     ++fought_;
@@ -186,9 +231,7 @@ Routine CampaignPlayer::IeTakeTheGifts() {
     auto* gifts = FindInWorld<VideoReward>(GetWorld());
     if (!gifts) co_return;
     const int before = VideoReward::iIndex;
-    const std::array<engine::Button*, 4> buttons = {gifts->buWacthAds1, gifts->buWacthAds2,
-                                                    gifts->buWacthAds3, gifts->buWacthAds4};
-    co_await IeTap(buttons[static_cast<std::size_t>(before - 1)]);
+    co_await IeTap(gifts->Gifts()[static_cast<std::size_t>(before - 1)]);
     if (VideoReward::iIndex == before) {  // no video ready: try another day
       if (Showing(POP_UP::video_reward)) co_await IeTap(gifts->buClose);
       co_return;
@@ -274,22 +317,6 @@ Routine CampaignPlayer::IeShopInTheArmory() {
   auto* armory = MainCode_Weapon::Instance;
   auto* weapons = TheWeaponManager::Instance;
   if (!armory || !weapons || armory->LIST_PANEL_MANAGER.size() < 3) co_return;
-  const auto trackOfGun = [&](const GunData* gun) -> TrackWeapon* {
-    for (TrackWeapon* track : armory->m_MainPanelWeapon.LIST_TRACK)
-      if (track->GUN_DATA == gun) return track;
-    return nullptr;
-  };
-  const auto trackOfWall = [&](const DefenseData* wall) -> TrackDefense* {
-    for (TrackDefense* track : armory->m_MainPanelDefense.LIST_TRACK)
-      if (track->DEFENSE_DATA == wall) return track;
-    return nullptr;
-  };
-  const auto trackOfSupport = [&](const SupportData* support) -> TrackSupport* {
-    for (TrackSupport* track : armory->m_MainPanelSupport.LIST_TRACK)
-      if (track->SUPPORT_DATA == support) return track;
-    return nullptr;
-  };
-  using Kind = ArmoryErrand::Kind;
   // A tutorial that is still running leads straight to Start, as it leads a new player.
   while (stuck_.empty() &&
          !(TheTutorialManager::Instance && TheTutorialManager::Instance->IsConducting())) {
@@ -297,35 +324,10 @@ Routine CampaignPlayer::IeShopInTheArmory() {
     if (!errand) break;
     Book(errand->Sink());
     const int gemsBefore = Gems();
-    const bool onGuns = errand->gun != nullptr;
-    const std::size_t tab = onGuns ? 0 : errand->defense ? 1 : 2;
-    co_await IeTap(armory->LIST_PANEL_MANAGER[tab].buPanel);
-    engine::Button* select = nullptr;
-    engine::Button* act = nullptr;
-    if (onGuns) {
-      TrackWeapon* track = trackOfGun(errand->gun);
-      select = track ? track->buThis : nullptr;
-      act = errand->kind == Kind::buyAmmo      ? armory->m_MainPanelWeapon.buBuyAmmo
-            : errand->kind == Kind::upgradeGun ? armory->m_MainPanelWeapon.buUpgrade
-            : track                            ? track->buEquip
-                                               : nullptr;
-      if (errand->kind == Kind::unequipGun) {
-        select = nullptr;
-        act = nullptr;
-        if (SubWeapon* slot = armory->m_mainEquitpedWeapon.GetSubWeapon(errand->gun))
-          act = slot->_button;
-      }
-    } else if (errand->defense) {
-      TrackDefense* track = trackOfWall(errand->defense);
-      select = track ? track->buThis : nullptr;
-      act = errand->kind == Kind::upgradeDefense ? armory->m_MainPanelDefense.buUpgrade
-            : track                              ? track->buEquip
-                                                 : nullptr;
-    } else {
-      TrackSupport* track = trackOfSupport(errand->support);
-      select = track ? track->buThis : nullptr;
-      act = armory->m_MainPanelSupport.buBuy;
-    }
+    const ErrandButtons buttons = ButtonsFor(*armory, *errand);
+    co_await IeTap(armory->LIST_PANEL_MANAGER[buttons.tab].buPanel);
+    engine::Button* select = buttons.select;
+    engine::Button* act = buttons.act;
     if (select) {
       co_await IeScrollTo(select);
       co_await IeTap(select);
@@ -434,7 +436,7 @@ Routine CampaignPlayer::IeTap(const engine::Button* button) {
   }
   co_await WaitFor("the button " + button->Object().Name(), [button] { return Pressable(button); });
   if (!stuck_.empty()) co_return;
-  co_await IeTapAt(FaceCentre(*button));
+  co_await IeTapAt(FaceCentreOf(*button));
 }
 
 Routine CampaignPlayer::IeTapAt(engine::Vector2 canvasPoint) {
@@ -452,10 +454,10 @@ Routine CampaignPlayer::IeScrollTo(const engine::Button* button) {
   const engine::Graphic* window = list ? list->Object().GetComponent<engine::Graphic>() : nullptr;
   if (!window) co_return;
   engine::World& world = GetWorld();
-  for (int turn = 0; turn < 100; ++turn) {
-    const float y = FaceCentre(*button).y;
+  for (int notch = 0; notch < kMostNotches; ++notch) {
+    const float y = FaceCentreOf(*button).y;
     const float middle = engine::CanvasCenterOf(list->Object()).y;
-    const float reach = window->size.y / 2 - 60.0f;
+    const float reach = window->size.y / 2 - kScrollMargin;
     if (std::abs(y - middle) <= reach) break;
     world.input.InjectPointerMove(
         world.camera.CanvasToScreen(engine::CanvasCenterOf(list->Object())));
@@ -472,7 +474,7 @@ engine::Until CampaignPlayer::WaitFor(std::string what, std::function<bool()> re
     if (!stuck_.empty() || reached()) return true;
     if (GetWorld().time.RealNow() <= deadline) return false;
     stuck_ = "waited in vain for " + what + " on the " + GetWorld().ActiveSceneName() +
-             " screen at " + std::to_string(GetWorld().time.RealNow()) + UiTreeJson(GetWorld());
+             " screen, which showed " + UiTreeJson(GetWorld());
     return true;
   });
 }
@@ -519,6 +521,6 @@ Routine CampaignPlayer::IeClearTheWay() {
     }
     const engine::Button* answer = InTheWay();
     if (!answer) co_return;
-    if (Pressable(answer)) co_await IeTapAt(FaceCentre(*answer));
+    if (Pressable(answer)) co_await IeTapAt(FaceCentreOf(*answer));
   }
 }

@@ -32,7 +32,8 @@ struct CampaignBattle {
   int gemsBefore = 0, gemsAfter = 0;
   std::map<std::string, int> earned, spent;  // by source and by sink
   std::vector<std::string> bought;
-  int stars = 0;  // the player's stars after the battle
+  int stars = 0;                  // the player's stars after the battle
+  std::vector<int> starsByLevel;  // and each level's, as the save keeps them
 };
 
 // What the player is to fight next, and what it hears of each battle.
@@ -93,6 +94,7 @@ class CampaignPlayer final : public engine::Behaviour {
   const engine::Button* InTheWay();
 
   void Book(const std::string& account) { account_ = account; }
+  void BookGemChanges();
   int Gems() const;
 
   CampaignCourse& course_;

@@ -218,9 +218,7 @@ void SimulationBot::Press(Vector2 at) {
 }
 
 void SimulationBot::PressButton(const engine::Button& button) {
-  const engine::SceneObject& face =
-      button.targetGraphic ? button.targetGraphic->Object() : button.Object();
-  PressOnScreen(world_.camera.CanvasToScreen(engine::CanvasCenterOf(face)));
+  PressOnScreen(world_.camera.CanvasToScreen(FaceCentreOf(button)));
 }
 
 void SimulationBot::PressOnScreen(Vector2 at) {

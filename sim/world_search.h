@@ -4,7 +4,15 @@
 
 #include <vector>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
+
+// Where a finger taps a button: the middle of its face (canvas pixels).
+inline engine::Vector2 FaceCentreOf(const engine::Button& button) {
+  const engine::SceneObject& face =
+      button.targetGraphic ? button.targetGraphic->Object() : button.Object();
+  return engine::CanvasCenterOf(face);
+}
 
 template <class T>
 T* FindInWorld(engine::World& world) {

@@ -32,9 +32,10 @@ class VideoReward final : public engine::Behaviour {
 
   void Start() override;
   void OnEnable() override;
+  // The four gift buttons, in order.
+  std::array<engine::Button*, kGiftCount> Gifts() const;
 
  private:
-  std::array<engine::Button*, kGiftCount> Gifts() const;
   void Refresh();
   void SetButton(engine::Button& button);
   void TakeGift(int gift);
