@@ -144,6 +144,9 @@ void SimulationBot::Shoot() {
     return;
   }
   if (framesSinceTap_ < skill_.framesBetweenTaps) return;
+  // Where a button of the screen stands, a tap is the button's: a player waits for the zombie
+  // to come out from under it.
+  if (world_.ui.RaycastAt(world_, world_.camera.WorldToScreen(*target_))) return;
   framesSinceTap_ = 0;
   Press(*target_);
 }
