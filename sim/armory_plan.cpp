@@ -20,10 +20,6 @@ ITEM_LEVEL NextLevel(ITEM_LEVEL level) {
   return static_cast<ITEM_LEVEL>(static_cast<int>(level) + 1);
 }
 
-float FirepowerNow(const GunData& gun) {
-  return Firepower(gun, gun.DATA().eLevel);
-}
-
 GunData* DefaultGun(TheWeaponManager& weapons) {
   for (GunData& gun : weapons.LIST_WEAPON)
     if (gun.DATA().bIsDefaultGun) return &gun;
@@ -32,16 +28,6 @@ GunData* DefaultGun(TheWeaponManager& weapons) {
 
 bool Carried(const std::vector<GunData*>& carried, const GunData* gun) {
   return std::find(carried.begin(), carried.end(), gun) != carried.end();
-}
-
-std::optional<ArmoryErrand> ChangeOfGuns(TheWeaponManager& weapons) {
-  const std::vector<GunData*> carried = ArmoryPlan::GunsToCarry(weapons);
-  for (GunData* gun : weapons.LIST_EQUIPED_WEAPON)
-    if (!gun->DATA().bIsDefaultGun && !Carried(carried, gun))
-      return ArmoryErrand{.kind = Kind::unequipGun, .gun = gun};
-  for (GunData* gun : carried)
-    if (!gun->DATA().bEquiped) return ArmoryErrand{.kind = Kind::equipGun, .gun = gun};
-  return std::nullopt;
 }
 
 std::optional<ArmoryErrand> WallToEquip(TheWeaponManager& weapons) {
@@ -59,19 +45,6 @@ int PriceOfNextPack(const GunData& gun) {
   return static_cast<int>(std::ceil(unit * static_cast<float>(missing)));
 }
 
-// Bullets are bought for the strongest gun carried, and only while it outguns the default gun
-// by enough to be worth them: the default gun never runs dry.
-std::optional<ArmoryErrand> AmmoToBuy(TheWeaponManager& weapons) {
-  const std::vector<GunData*> carried = ArmoryPlan::GunsToCarry(weapons);
-  const GunData* fallback = DefaultGun(weapons);
-  if (carried.empty() || !fallback) return std::nullopt;
-  GunData& gun = *carried.front();
-  if (FirepowerNow(gun) < ArmoryPlan::kAmmoWorthIt * FirepowerNow(*fallback)) return std::nullopt;
-  const int kept = std::min(gun.iMaxAmmo, ArmoryPlan::kAmmoPacksKept * gun.iAmmoToBuy);
-  if (gun.DATA().iCurrentAmmo >= kept) return std::nullopt;
-  return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = PriceOfNextPack(gun)};
-}
-
 std::optional<ArmoryErrand> SupportToBuy(TheWeaponManager& weapons) {
   for (const ArmoryPlan::Stock& stock : ArmoryPlan::kSupportsKept)
     for (SupportData& support : weapons.LIST_SUPPORT)
@@ -79,50 +52,6 @@ std::optional<ArmoryErrand> SupportToBuy(TheWeaponManager& weapons) {
           support.DATA().iCurrentValue < std::min(stock.kept, support.iMaxValue))
         return ArmoryErrand{.kind = Kind::buySupport, .support = &support, .price = support.iPrice};
   return std::nullopt;
-}
-
-// The upgrade of the most gain for each gem: gains are shares of what the gear has now (the
-// strongest gun's firepower, the walls' points), so guns and walls compare.
-std::optional<ArmoryErrand> BestUpgrade(TheWeaponManager& weapons) {
-  std::vector<GunData*> guns = ArmoryPlan::GunsToCarry(weapons);
-  if (GunData* fallback = DefaultGun(weapons)) guns.push_back(fallback);
-  float strongest = 0.0f, wallPoints = 0.0f;
-  for (GunData* gun : guns)
-    strongest = std::max(strongest, FirepowerNow(*gun));
-  for (DefenseData& defense : weapons.LIST_DEFENSE)
-    if (defense.DATA().bEquiped)
-      wallPoints += static_cast<float>(defense.GetDefense(defense.DATA().eLevel));
-
-  std::optional<ArmoryErrand> best;
-  float bestValue = 0.0f;
-  const auto consider = [&](ArmoryErrand errand, float gain) {
-    const float value = gain / static_cast<float>(std::max(errand.price, 1));
-    if (value > bestValue) {
-      best = errand;
-      bestValue = value;
-    }
-  };
-  for (GunData* gun : guns) {
-    const ITEM_LEVEL level = gun->DATA().eLevel;
-    if (level == kTopItemLevel || strongest <= 0.0f) continue;
-    const bool mainGun = FirepowerNow(*gun) >= strongest || gun->DATA().bIsDefaultGun;
-    const float weight = mainGun ? 1.0f : kSpareGunWeight;
-    const float gain = (Firepower(*gun, NextLevel(level)) - Firepower(*gun, level)) / strongest;
-    consider({.kind = Kind::upgradeGun, .gun = gun, .price = gun->GetPriceToUpgrade(level)},
-             gain * weight);
-  }
-  for (DefenseData& defense : weapons.LIST_DEFENSE) {
-    const ITEM_LEVEL level = defense.DATA().eLevel;
-    if (!defense.DATA().bEquiped || level == kTopItemLevel || wallPoints <= 0.0f) continue;
-    const auto gain =
-        static_cast<float>(defense.GetDefense(NextLevel(level)) - defense.GetDefense(level)) /
-        wallPoints;
-    consider({.kind = Kind::upgradeDefense,
-              .defense = &defense,
-              .price = defense.GetPriceToUpgrade(level)},
-             gain * kWallWeight);
-  }
-  return best;
 }
 
 }  // namespace
@@ -165,18 +94,93 @@ std::string ArmoryErrand::Describe() const {
   return {};
 }
 
-std::vector<GunData*> ArmoryPlan::GunsToCarry(TheWeaponManager& weapons) {
+float ArmoryPlan::FirepowerAt(const GunData& gun, TheEnumManager::ITEM_LEVEL level) const {
+  return Firepower(gun, level, fastestShot_);
+}
+
+float ArmoryPlan::FirepowerNow(const GunData& gun) const {
+  return FirepowerAt(gun, gun.DATA().eLevel);
+}
+
+std::optional<ArmoryErrand> ArmoryPlan::ChangeOfGuns(TheWeaponManager& weapons) const {
+  const std::vector<GunData*> carried = GunsToCarry(weapons);
+  for (GunData* gun : weapons.LIST_EQUIPED_WEAPON)
+    if (!gun->DATA().bIsDefaultGun && !Carried(carried, gun))
+      return ArmoryErrand{.kind = Kind::unequipGun, .gun = gun};
+  for (GunData* gun : carried)
+    if (!gun->DATA().bEquiped) return ArmoryErrand{.kind = Kind::equipGun, .gun = gun};
+  return std::nullopt;
+}
+
+// Bullets are bought for the strongest gun carried, and only while it outguns the default gun
+// by enough to be worth them: the default gun never runs dry.
+std::optional<ArmoryErrand> ArmoryPlan::AmmoToBuy(TheWeaponManager& weapons) const {
+  const std::vector<GunData*> carried = GunsToCarry(weapons);
+  const GunData* fallback = DefaultGun(weapons);
+  if (carried.empty() || !fallback) return std::nullopt;
+  GunData& gun = *carried.front();
+  if (FirepowerNow(gun) < kAmmoWorthIt * FirepowerNow(*fallback)) return std::nullopt;
+  const int kept = std::min(gun.iMaxAmmo, kAmmoPacksKept * gun.iAmmoToBuy);
+  if (gun.DATA().iCurrentAmmo >= kept) return std::nullopt;
+  return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = PriceOfNextPack(gun)};
+}
+
+// The upgrade of the most gain for each gem: gains are shares of what the gear has now (the
+// strongest gun's firepower, the walls' points), so guns and walls compare.
+std::optional<ArmoryErrand> ArmoryPlan::BestUpgrade(TheWeaponManager& weapons) const {
+  std::vector<GunData*> guns = GunsToCarry(weapons);
+  if (GunData* fallback = DefaultGun(weapons)) guns.push_back(fallback);
+  float strongest = 0.0f, wallPoints = 0.0f;
+  for (GunData* gun : guns)
+    strongest = std::max(strongest, FirepowerNow(*gun));
+  for (DefenseData& defense : weapons.LIST_DEFENSE)
+    if (defense.DATA().bEquiped)
+      wallPoints += static_cast<float>(defense.GetDefense(defense.DATA().eLevel));
+
+  std::optional<ArmoryErrand> best;
+  float bestValue = 0.0f;
+  const auto consider = [&](ArmoryErrand errand, float gain) {
+    const float value = gain / static_cast<float>(std::max(errand.price, 1));
+    if (value > bestValue) {
+      best = errand;
+      bestValue = value;
+    }
+  };
+  for (GunData* gun : guns) {
+    const ITEM_LEVEL level = gun->DATA().eLevel;
+    if (level == kTopItemLevel || strongest <= 0.0f) continue;
+    const bool mainGun = FirepowerNow(*gun) >= strongest || gun->DATA().bIsDefaultGun;
+    const float weight = mainGun ? 1.0f : kSpareGunWeight;
+    const float gain = (FirepowerAt(*gun, NextLevel(level)) - FirepowerAt(*gun, level)) / strongest;
+    consider({.kind = Kind::upgradeGun, .gun = gun, .price = gun->GetPriceToUpgrade(level)},
+             gain * weight);
+  }
+  for (DefenseData& defense : weapons.LIST_DEFENSE) {
+    const ITEM_LEVEL level = defense.DATA().eLevel;
+    if (!defense.DATA().bEquiped || level == kTopItemLevel || wallPoints <= 0.0f) continue;
+    const auto gain =
+        static_cast<float>(defense.GetDefense(NextLevel(level)) - defense.GetDefense(level)) /
+        wallPoints;
+    consider({.kind = Kind::upgradeDefense,
+              .defense = &defense,
+              .price = defense.GetPriceToUpgrade(level)},
+             gain * kWallWeight);
+  }
+  return best;
+}
+
+std::vector<GunData*> ArmoryPlan::GunsToCarry(TheWeaponManager& weapons) const {
   std::vector<GunData*> owned;
   for (GunData& gun : weapons.LIST_WEAPON)
     if (gun.bUNLOCKED() && !gun.DATA().bIsDefaultGun) owned.push_back(&gun);
-  std::stable_sort(owned.begin(), owned.end(), [](const GunData* a, const GunData* b) {
+  std::stable_sort(owned.begin(), owned.end(), [this](const GunData* a, const GunData* b) {
     return FirepowerNow(*a) > FirepowerNow(*b);
   });
   if (owned.size() > static_cast<std::size_t>(kGunsCarried)) owned.resize(kGunsCarried);
   return owned;
 }
 
-std::optional<ArmoryErrand> ArmoryPlan::Next(TheWeaponManager& weapons, int gems) {
+std::optional<ArmoryErrand> ArmoryPlan::Next(TheWeaponManager& weapons, int gems) const {
   if (auto errand = ChangeOfGuns(weapons)) return errand;
   if (auto errand = WallToEquip(weapons)) return errand;
   // Bullets for the guns it carries come first: a gun without them is no gun.

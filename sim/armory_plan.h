@@ -37,7 +37,8 @@ struct ArmoryErrand {
   std::string Describe() const;
 };
 
-struct ArmoryPlan {
+class ArmoryPlan {
+ public:
   // Gun slots beside the default gun.
   static constexpr int kGunsCarried = 3;
   // Bullets kept for the strongest gun: this many packs, while it has this much more
@@ -54,9 +55,21 @@ struct ArmoryPlan {
                                             {TheEnumManager::SUPPORT::freeze, 1},
                                             {TheEnumManager::SUPPORT::poison, 1}};
 
+  // Guns are weighed as the player fires them: no faster than one shot in `fastestShot` seconds.
+  explicit ArmoryPlan(float fastestShot) : fastestShot_(fastestShot) {}
+
   // The next errand worth doing with `gems`, or none: the armory is done.
-  static std::optional<ArmoryErrand> Next(TheWeaponManager& weapons, int gems);
+  std::optional<ArmoryErrand> Next(TheWeaponManager& weapons, int gems) const;
 
   // The unlocked guns a player carries: the strongest by firepower at their levels.
-  static std::vector<GunData*> GunsToCarry(TheWeaponManager& weapons);
+  std::vector<GunData*> GunsToCarry(TheWeaponManager& weapons) const;
+
+ private:
+  float FirepowerAt(const GunData& gun, TheEnumManager::ITEM_LEVEL level) const;
+  float FirepowerNow(const GunData& gun) const;
+  std::optional<ArmoryErrand> ChangeOfGuns(TheWeaponManager& weapons) const;
+  std::optional<ArmoryErrand> AmmoToBuy(TheWeaponManager& weapons) const;
+  std::optional<ArmoryErrand> BestUpgrade(TheWeaponManager& weapons) const;
+
+  float fastestShot_;
 };

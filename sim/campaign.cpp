@@ -158,8 +158,11 @@ class SensibleCourse final : public CampaignCourse {
       ++triesOnEasy_[level];
       lossesInARow_ = won ? 0 : lossesInARow_ + 1;
       replayedSinceTheLoss_ = false;
+      // A new level won is gear and gems enough to try the lost replays again.
+      if (won) lost_.clear();
     } else {
       ++replaysFor_[target_];
+      lastReplayLost_ = !won;
       if (!won) lost_.insert({level, static_cast<int>(battle.difficulty)});
     }
     stars_ = battle.starsByLevel;
@@ -215,15 +218,19 @@ class SensibleCourse final : public CampaignCourse {
 
  private:
   // An earlier level worth replaying: on a page won on easy throughout, the latest level whose
-  // next difficulty its stars open and that was not lost there; else the latest win on easy.
+  // next difficulty its stars open and that was not lost there; else, or after a replay that was
+  // lost, the latest win on easy not lost as a replay since the last new level, for the gems a
+  // surer win brings.
   std::optional<Choice> Replay(const std::vector<int>& stars, int target) const {
-    for (int level = target - 1; level >= 0; --level) {
+    for (int level = target - 1; level >= 0 && !lastReplayLost_; --level) {
       const int star = StarsOf(stars, level);
       if (star < 1 || star >= 3 || !PageWonOnEasy(stars, level / kLevelsPerPage)) continue;
       if (lost_.contains({level, star})) continue;
       return Choice{level, static_cast<DIFFICUFT>(star)};
     }
-    if (target > 0) return Choice{target - 1, DIFFICUFT::easy};
+    for (int level = target - 1; level >= 0; --level)
+      if (!lost_.contains({level, static_cast<int>(DIFFICUFT::easy)}))
+        return Choice{level, DIFFICUFT::easy};
     return std::nullopt;
   }
 
@@ -251,6 +258,7 @@ class SensibleCourse final : public CampaignCourse {
   int target_ = 0;
   int lossesInARow_ = 0;
   bool replayedSinceTheLoss_ = false;
+  bool lastReplayLost_ = false;
   std::map<int, int> triesOnEasy_, replaysFor_;
   std::set<std::pair<int, int>> lost_;            // (level, difficulty) lost as a replay
   std::map<int, std::pair<int, int>> pagesDone_;  // page: battles and days it took

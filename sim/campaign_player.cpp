@@ -317,13 +317,17 @@ Routine CampaignPlayer::IeShopInTheArmory() {
   auto* armory = MainCode_Weapon::Instance;
   auto* weapons = TheWeaponManager::Instance;
   if (!armory || !weapons || armory->LIST_PANEL_MANAGER.size() < 3) co_return;
+  // The guns are weighed as this player's finger fires them.
+  const ArmoryPlan plan(static_cast<float>(SkillOf(skill_).framesBetweenTaps) *
+                        GetWorld().time.FixedStep());
   // A tutorial that is still running leads straight to Start, as it leads a new player.
   while (stuck_.empty() &&
          !(TheTutorialManager::Instance && TheTutorialManager::Instance->IsConducting())) {
-    const std::optional<ArmoryErrand> errand = ArmoryPlan::Next(*weapons, Gems());
+    const std::optional<ArmoryErrand> errand = plan.Next(*weapons, Gems());
     if (!errand) break;
     Book(errand->Sink());
     const int gemsBefore = Gems();
+    const std::string bought = errand->Describe();  // before it changes what it describes
     const ErrandButtons buttons = ButtonsFor(*armory, *errand);
     co_await IeTap(armory->LIST_PANEL_MANAGER[buttons.tab].buPanel);
     engine::Button* select = buttons.select;
@@ -339,7 +343,7 @@ Routine CampaignPlayer::IeShopInTheArmory() {
     co_await IeClearTheWay();
     // The armory said no (too few gems, a full bar): the plan is done for this visit.
     if (refused || (errand->price > 0 && Gems() == gemsBefore)) break;
-    if (errand->price > 0) battle_.bought.push_back(errand->Describe());
+    if (errand->price > 0) battle_.bought.push_back(bought);
   }
   Book("other");
   co_await IeClearTheWay();

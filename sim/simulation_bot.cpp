@@ -48,8 +48,8 @@ bool CanFire(const GunData& gun) {
   return gun.DATA().bIsDefaultGun || gun.DATA().iCurrentAmmo > 0;
 }
 
-float FirepowerNow(const GunData& gun) {
-  return Firepower(gun, gun.DATA().eLevel);
+float FirepowerNow(const GunData& gun, float fastestShot) {
+  return Firepower(gun, gun.DATA().eLevel, fastestShot);
 }
 
 float DefenseLeft() {
@@ -287,13 +287,15 @@ void SimulationBot::TakeTheStrongestGunWithBullets() {
   if (!soldier || !BattleState::BattleIsPlaying()) return;
   const GunData* inHand = soldier->WEAPON_MANAGER.CURRENT_GUN_DATA;
   ButtonChooseWeapon* strongest = nullptr;
-  float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand) : 0.0f;
+  // A gun fires no faster than the finger taps.
+  const float fastestShot = static_cast<float>(skill_.framesBetweenTaps) * world_.time.FixedStep();
+  float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand, fastestShot) : 0.0f;
   // The gun buttons count while the support panel hides them.
   if (gunButtons_.empty()) gunButtons_ = AllInWorld<ButtonChooseWeapon>(world_, true);
   for (ButtonChooseWeapon* button : gunButtons_) {
     const GunData* gun = button->GUN_DATA;
     if (!gun || gun == inHand || !button->buChoose || !CanFire(*gun)) continue;
-    if (const float firepower = FirepowerNow(*gun); firepower > mostFirepower) {
+    if (const float firepower = FirepowerNow(*gun, fastestShot); firepower > mostFirepower) {
       strongest = button;
       mostFirepower = firepower;
     }

@@ -28,9 +28,10 @@ void EquipTheStrongestGuns(std::vector<GunData>& guns) {
 
 }  // namespace
 
-float Firepower(const GunData& gun, TheEnumManager::ITEM_LEVEL level) {
+float Firepower(const GunData& gun, TheEnumManager::ITEM_LEVEL level, float fastestShot) {
   const auto damage = static_cast<float>(gun.LIST_DAMAGE[static_cast<std::size_t>(level)]);
-  return gun.fTimeloadOrBullet > 0.0f ? damage / gun.fTimeloadOrBullet : damage;
+  const float betweenShots = std::max(gun.fTimeloadOrBullet, fastestShot);
+  return betweenShots > 0.0f ? damage / betweenShots : damage;
 }
 
 bool TryParseGear(std::string_view text, SimulationGear& gear) {

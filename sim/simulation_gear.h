@@ -17,8 +17,9 @@ bool TryParseGear(std::string_view text, SimulationGear& gear);
 std::string_view ToString(SimulationGear gear);
 
 // Damage a gun deals per second of steady fire at a level, as a player weighs guns: every gun
-// fires one projectile a shot, so it is the damage of a shot over the time between two shots.
-float Firepower(const GunData& gun, TheEnumManager::ITEM_LEVEL level);
+// fires one projectile a shot, so it is the damage of a shot over the time between two shots,
+// and a finger that taps no faster than `fastestShot` seconds fires no faster than that.
+float Firepower(const GunData& gun, TheEnumManager::ITEM_LEVEL level, float fastestShot = 0.0f);
 
 // Everything, in the bound player record: every gun unlocked at its top level with all the
 // ammunition it can hold, the default gun and the three of the most firepower in the equip slots;

@@ -63,7 +63,7 @@ TEST_F(LevelFilesTest, EveryLevelLoadsAndPlaysOnlyKnownKindsOnAKnownField) {
   }
 }
 
-TEST_F(LevelFilesTest, TheGameGrowsFromTwoToSevenWavesWithABossEveryFifthLevel) {
+TEST_F(LevelFilesTest, TheGameGrowsFromThreeToSevenWavesWithABossEveryFifthLevel) {
   int lastWaves = 0;
   std::vector<std::string> bosses;
   for (int n = 1; n <= kLevelCount; ++n) {
@@ -79,7 +79,7 @@ TEST_F(LevelFilesTest, TheGameGrowsFromTwoToSevenWavesWithABossEveryFifthLevel) 
       }
   }
   EXPECT_EQ(LoadLevelData(resources, TheLevel::DefinitionPath(1)).iTotalWave, 2);
-  EXPECT_EQ(LoadLevelData(resources, TheLevel::DefinitionPath(2)).iTotalWave, 2);
+  EXPECT_EQ(LoadLevelData(resources, TheLevel::DefinitionPath(2)).iTotalWave, 3);
   EXPECT_EQ(lastWaves, 7);
   ASSERT_EQ(bosses.size(), 9u);
   EXPECT_EQ(std::set<std::string>(bosses.begin(), bosses.end()).size(), 3u);

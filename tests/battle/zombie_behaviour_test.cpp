@@ -150,7 +150,7 @@ struct ItemPointsCase {
 class ZombieItemPointsTest : public ZombieWorld,
                              public testing::WithParamInterface<ItemPointsCase> {};
 
-// zombie_1: 90 base points and 10 damage; level 3, wave index 2 on easy gives 2×2 + 24 + 90.
+// zombie_1: 110 base points and 10 damage; level 3, wave index 2 on easy gives 2×2 + 24 + 110.
 TEST_P(ZombieItemPointsTest, ItemsAddPointsAndWeaponsHitHarder) {
   const ItemPointsCase& c = GetParam();
   Zombie& zombie = MakeZombie();
@@ -160,10 +160,10 @@ TEST_P(ZombieItemPointsTest, ItemsAddPointsAndWeaponsHitHarder) {
   zombie.ITEM_SYSTEM->SetItem(c.shield);
   ZombieHealth health(zombie, 3, 2);
 
-  EXPECT_EQ(health.iHP, 118.0f);
+  EXPECT_EQ(health.iHP, 138.0f);
   EXPECT_EQ(health.iItemHat_Hp, c.hatPoints);
   EXPECT_EQ(health.iItemShield_Hp, c.shieldPoints);
-  EXPECT_EQ(health.iOriginalHp, 118.0f + c.hatPoints + c.shieldPoints);
+  EXPECT_EQ(health.iOriginalHp, 138.0f + c.hatPoints + c.shieldPoints);
   EXPECT_EQ(health.GetDamage(), c.damage);
   EXPECT_EQ(health.GetFactorOfHp(), 1.0f);
 }
@@ -173,13 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ItemPointsCase{"Bare", HAT::NO_HAT, ZWEAPON::NO_WEAPON, SHIELD::NO_SHIELD, 0, 0,
                                    10},
                     ItemPointsCase{"HatIsThirtyPercentTruncated", HAT::Hat_Viking,
-                                   ZWEAPON::NO_WEAPON, SHIELD::NO_SHIELD, 35, 0, 10},
+                                   ZWEAPON::NO_WEAPON, SHIELD::NO_SHIELD, 41, 0, 10},
                     ItemPointsCase{"ShieldIsHalf", HAT::NO_HAT, ZWEAPON::NO_WEAPON,
-                                   SHIELD::shield_steel, 0, 59, 10},
+                                   SHIELD::shield_steel, 0, 69, 10},
                     ItemPointsCase{"WeaponHitsOneAndAHalfTimes", HAT::NO_HAT, ZWEAPON::Weapon_Cole,
                                    SHIELD::NO_SHIELD, 0, 0, 15},
                     ItemPointsCase{"AllThree", HAT::Hat_Ong, ZWEAPON::weapon_GayGo,
-                                   SHIELD::shield_wood, 35, 59, 15}),
+                                   SHIELD::shield_wood, 41, 69, 15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZombieTest, KindWithoutShieldSlotGetsNoShieldPoints) {
@@ -551,11 +551,11 @@ TEST_F(ZombieTest, ReleasedAgainGetsTheHealthOfItsNewItems) {
   const ZombieHealth& health = *zombie.HEALTH;
   EXPECT_EQ(&health, first);  // reused, not made anew
   EXPECT_EQ(health.ZOMBIE, &zombie);
-  EXPECT_EQ(health.iHP, 118.0f);
+  EXPECT_EQ(health.iHP, 138.0f);
   EXPECT_EQ(health.iItemHat_Hp, 0.0f);
   EXPECT_EQ(health.iItemShield_Hp, 0.0f);
-  EXPECT_EQ(health.iOriginalHp, 118.0f);
-  EXPECT_EQ(health.iCurrentTotalHeath, 118.0f);
+  EXPECT_EQ(health.iOriginalHp, 138.0f);
+  EXPECT_EQ(health.iCurrentTotalHeath, 138.0f);
   EXPECT_EQ(health.GetDamage(), 10.0f);
   EXPECT_EQ(health._textBlood, nullptr);
 }

@@ -27,7 +27,10 @@ import sys
 from pathlib import Path
 
 LEVEL_COUNT = 45
-FIRST_WAVES, LAST_WAVES = 2, 7
+FIRST_WAVES, LAST_WAVES = 3, 7
+# Below 1 the waves come early and level off towards the end, where the gear has caught up
+# with them less.
+WAVE_CURVE = 0.5
 
 # Runs of levels per battlefield theme (sprites/battle/backgrounds/<theme>).
 THEMES = ["city_street", "graveyard", "farm", "military_base", "wasteland"]
@@ -59,9 +62,9 @@ BOSS_EVERY = 5
 BOSS_ORDER = ["boss_mug", "boss_soldier", "boss_frog"]
 
 # Chances (fractions) at the first and the last level; shields start at SHIELD_FROM.
-HAT_CHANCE = (0.10, 0.55)
-WEAPON_CHANCE = (0.05, 0.40)
-SHIELD_CHANCE = (0.10, 0.35)
+HAT_CHANCE = (0.10, 0.40)
+WEAPON_CHANCE = (0.05, 0.30)
+SHIELD_CHANCE = (0.10, 0.25)
 SHIELD_FROM = 4
 ITEMS_FROM = 2
 FIRST_LEVEL_WAVES = 2
@@ -81,7 +84,8 @@ def between(span, level):
 def waves(level):
     if level == 1:
         return FIRST_LEVEL_WAVES
-    return round(FIRST_WAVES + (LAST_WAVES - FIRST_WAVES) * progress(level))
+    # Whole waves are earned, never rounded up: the last wave comes with the last level.
+    return FIRST_WAVES + int((LAST_WAVES - FIRST_WAVES) * progress(level) ** WAVE_CURVE)
 
 
 def theme(level):
