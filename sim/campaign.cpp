@@ -143,10 +143,15 @@ class SensibleCourse final : public CampaignCourse {
     const int target = FirstUnwon(stars);
     if (battles_ >= options_.maxBattles || target >= options_.untilLevel) return std::nullopt;
     target_ = target;
+    why_ = Why::next;
     if (lossesInARow_ >= kLossesBeforeAReplay && !replayedSinceTheLoss_) {
       replayedSinceTheLoss_ = true;
+      why_ = Why::replay;
       if (std::optional<Choice> replay = Replay(stars, target)) return replay;
     }
+    why_ = Why::completion;
+    if (std::optional<Choice> normal = NormalToComplete(stars, target)) return normal;
+    why_ = Why::next;
     return Choice{target, DIFFICUFT::easy};
   }
 
@@ -154,7 +159,9 @@ class SensibleCourse final : public CampaignCourse {
     ++battles_;
     const int level = battle.level - 1;
     const bool won = battle.result == "victory";
-    if (level == target_ && battle.difficulty == DIFFICUFT::easy) {
+    if (why_ == Why::completion) {
+      if (!won) ++normalLosses_[level];
+    } else if (level == target_ && battle.difficulty == DIFFICUFT::easy) {
       ++triesOnEasy_[level];
       lossesInARow_ = won ? 0 : lossesInARow_ + 1;
       replayedSinceTheLoss_ = false;
@@ -173,7 +180,9 @@ class SensibleCourse final : public CampaignCourse {
     for (int page = 0; page * kLevelsPerPage < kLevelCount; ++page)
       if (!pagesDone_.contains(page) && PageWonOnEasy(stars_, page))
         pagesDone_[page] = {battles_, battle.day};
-    out_ << LineOf(battle).dump() << "\n" << std::flush;
+    Json line = LineOf(battle);
+    line["played_for"] = kWhyNames[static_cast<int>(why_)];
+    out_ << line.dump() << "\n" << std::flush;
   }
 
   Json Summary(int days, const Json& gear) const {
@@ -234,6 +243,17 @@ class SensibleCourse final : public CampaignCourse {
     return std::nullopt;
   }
 
+  // As a completionist: once the player has moved on from a page won on easy throughout, it
+  // plays that page's levels on normal, each until it is won or lost twice.
+  std::optional<Choice> NormalToComplete(const std::vector<int>& stars, int target) const {
+    for (int level = 0; level < target / kLevelsPerPage * kLevelsPerPage; ++level) {
+      const auto losses = normalLosses_.find(level);
+      if (StarsOf(stars, level) == 1 && (losses == normalLosses_.end() || losses->second < 2))
+        return Choice{level, DIFFICUFT::normal};
+    }
+    return std::nullopt;
+  }
+
   static Json LineOf(const CampaignBattle& battle) {
     Json line;
     line["battle"] = battle.number;
@@ -259,6 +279,10 @@ class SensibleCourse final : public CampaignCourse {
   int lossesInARow_ = 0;
   bool replayedSinceTheLoss_ = false;
   bool lastReplayLost_ = false;
+  // Why the battle under way was chosen.
+  enum class Why { next, replay, completion } why_ = Why::next;
+  static constexpr const char* kWhyNames[] = {"the next level", "gems and stars", "completion"};
+  std::map<int, int> normalLosses_;  // level: normal battles lost on it
   std::map<int, int> triesOnEasy_, replaysFor_;
   std::set<std::pair<int, int>> lost_;            // (level, difficulty) lost as a replay
   std::map<int, std::pair<int, int>> pagesDone_;  // page: battles and days it took

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "core/save_command.h"
@@ -142,6 +143,31 @@ TEST_F(FirstPage, TheSaveHoldsTheStarsAndGearOfTheSummary) {
     ASSERT_TRUE(std::regex_search(save, level, record)) << gun.dump();
     EXPECT_EQ(std::stoi(level[1]), gun["level"].get<int>()) << gun.dump();
   }
+}
+
+// A completionist: having moved on from a page won on easy, it plays the page on normal first.
+TEST(Campaign, APageWonOnEasyIsPlayedOnNormalBeforeTheNextPage) {
+  CampaignOptions options;
+  options.dataDir = FreshFolder("completion").string();
+  options.untilLevel = 16;
+  const Played played = Play(options);
+  ASSERT_EQ(played.status, 0) << played.errors;
+  std::set<int> wonOnNormal;
+  bool pageOneWon = false;
+  for (const json& battle : played.battles) {
+    SCOPED_TRACE(battle.dump());
+    const int level = battle["level"];
+    if (battle["difficulty"] == "normal") {
+      EXPECT_TRUE(pageOneWon) << "normal opens with the page won on easy";
+      EXPECT_EQ(battle["played_for"], "completion");
+      if (battle["result"] == "victory") wonOnNormal.insert(level);
+    }
+    if (level == 15 && battle["result"] == "victory") pageOneWon = true;
+    if (level == 16) {
+      EXPECT_GE(wonOnNormal.size(), 10u) << "page 1 on normal comes before level 16";
+    }
+  }
+  EXPECT_EQ(played.battles.back()["level"], 16);
 }
 
 TEST(Campaign, GoesOnFromTheFolderWhereItStopped) {
