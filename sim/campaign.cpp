@@ -369,12 +369,13 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
   std::filesystem::create_directories(dataDir);
   CampaignState state = CampaignState::ReadFrom(dataDir);
   SensibleCourse course(options, state.battles, out);
-  const int firstDay = state.day;
+  int daysPlayed = 0;  // a last day that finds the campaign over plays nothing
   Json gear;
   for (;;) {
     const DayPlayed day = PlayADay(options, dataDir, state, course);
     gear = day.gear;
     state.battles += day.battles;
+    if (day.battles > 0) ++daysPlayed;
     if (!day.stuck.empty()) {
       err << "holdline campaign: day " << state.day << ": " << day.stuck << "\n";
       return 1;
@@ -388,7 +389,7 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
     }
     if (over) break;
   }
-  out << course.Summary(state.day - firstDay, gear).dump() << "\n";
+  out << course.Summary(daysPlayed, gear).dump() << "\n";
   return 0;
 }
 

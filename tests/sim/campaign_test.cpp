@@ -86,6 +86,7 @@ TEST_F(FirstPage, TheGoodPlayerFinishesIt) {
   EXPECT_EQ(summary["levels_won"], 15);
   EXPECT_EQ(summary["pages_on_easy"][0]["battles"], summary["battles"]);
   EXPECT_EQ(summary["battles"].get<std::size_t>(), played().battles.size());
+  EXPECT_EQ(summary["days"], played().battles.back()["day"]) << "days with battles";
   RecordProperty("campaign_seconds", std::to_string(seconds_));
   std::cout << "the first page took " << seconds_ << " s\n";
 }
