@@ -10,18 +10,20 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
 
 TextCache::~TextCache() {
   Clear();
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
+  for (Face* face : {&regular_, &bold_}) {
+    if (face->font) TTF_CloseFont(face->font);
   }
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-  auto [it, inserted] = fonts_.try_emplace({pixelSize, bold}, nullptr);
-  if (inserted) {
-    const std::filesystem::path& file = bold ? boldFont_ : regularFont_;
-    it->second = TTF_OpenFont(file.string().c_str(), pixelSize);
+  Face& face = bold ? bold_ : regular_;
+  if (!face.font) {
+    face.font = TTF_OpenFont((bold ? boldFont_ : regularFont_).string().c_str(), pixelSize);
+    face.pixelSize = pixelSize;
   }
-  return it->second;
+  if (face.font && face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0)
+    face.pixelSize = pixelSize;
+  return face.pixelSize == pixelSize ? face.font : nullptr;
 }
 
 static int WrappedAlign(TextCache::LineAlign align) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,8 +12,9 @@
 namespace engine::sdl {
 
 // White text rasterised with SDL_ttf (tinted when drawn), one texture per (text, pixel size,
-// weight, line alignment, outline). Fonts are opened once per size; textures not used for a
-// while are freed.
+// weight, line alignment, outline). Each weight's font is opened once and set to the size a
+// text needs (a face per size would hold its own copy of the font's tables); textures not used
+// for a while are freed.
 class TextCache {
  public:
   struct Texture {
@@ -47,7 +47,11 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::filesystem::path regularFont_;
   std::filesystem::path boldFont_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
+  Face regular_, bold_;
   std::unordered_map<std::string, Entry> textures_;
   std::string key_;
   int64_t frame_ = 0;

@@ -1,0 +1,86 @@
+// The text cache keeps one font per weight and sizes it for each text: a text must come out the
+// same whatever size the font was set to before.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "engine/resources.h"
+#include "engine/sdl/text_cache.h"
+
+namespace engine::sdl {
+namespace {
+
+class TextCacheTest : public testing::Test {
+ public:
+  TextCacheTest()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
+  ~TextCacheTest() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  std::unique_ptr<TextCache> NewCache() {
+    return std::make_unique<TextCache>(renderer_, resources_.FullPath("fonts/DejaVuSans.ttf"),
+                                       resources_.FullPath("fonts/DejaVuSans-Bold.ttf"));
+  }
+  std::unique_ptr<TextCache> MissingFonts() {
+    return std::make_unique<TextCache>(renderer_, resources_.FullPath("fonts/absent.ttf"),
+                                       resources_.FullPath("fonts/absent.ttf"));
+  }
+
+ private:
+  Resources resources_{HOLDLINE_TEST_ASSETS};
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+};
+
+std::pair<int, int> Size(TextCache::Texture texture) {
+  return {texture.width, texture.height};
+}
+
+TEST_F(TextCacheTest, ATextIsTheSameWhateverSizeTheFontHadBefore) {
+  struct Case {
+    int pixelSize;
+    bool bold;
+    int outline;
+  };
+  const Case cases[] = {
+      {18, false, 0}, {48, false, 0}, {18, true, 0}, {32, true, 3}, {18, false, 2}};
+  for (const Case& c : cases) {
+    // Each text alone in a fresh cache, then all of them in turn through one cache.
+    auto fresh = NewCache();
+    const auto alone =
+        Size(fresh->Get("WAVE 3", c.pixelSize, c.bold, TextCache::LineAlign::Left, c.outline));
+    ASSERT_GT(alone.first, 0);
+    auto shared = NewCache();
+    for (const Case& before : cases)
+      shared->Get("GEMS", before.pixelSize, before.bold, TextCache::LineAlign::Left,
+                  before.outline);
+    EXPECT_EQ(
+        Size(shared->Get("WAVE 3", c.pixelSize, c.bold, TextCache::LineAlign::Left, c.outline)),
+        alone)
+        << c.pixelSize << (c.bold ? " bold" : " regular") << " outline " << c.outline;
+  }
+}
+
+TEST_F(TextCacheTest, LargerSizesGiveLargerTextsAndBoldIsWider) {
+  auto cache = NewCache();
+  const auto small = Size(cache->Get("HOLDLINE", 20, false, TextCache::LineAlign::Left));
+  const auto large = Size(cache->Get("HOLDLINE", 40, false, TextCache::LineAlign::Left));
+  const auto bold = Size(cache->Get("HOLDLINE", 40, true, TextCache::LineAlign::Left));
+  EXPECT_GT(large.first, small.first * 3 / 2);
+  EXPECT_GT(large.second, small.second * 3 / 2);
+  EXPECT_GT(bold.first, large.first);
+}
+
+TEST_F(TextCacheTest, MissingFontsGiveNoTexture) {
+  auto cache = MissingFonts();
+  EXPECT_EQ(cache->Get("HOLDLINE", 20, false, TextCache::LineAlign::Left).texture, nullptr);
+  EXPECT_EQ(cache->Get("HOLDLINE", 30, true, TextCache::LineAlign::Left).texture, nullptr);
+}
+
+}  // namespace
+}  // namespace engine::sdl
