@@ -203,6 +203,7 @@ void SdlRenderer::Paint(World& world) {
   if (observer_) observer_->Cleared(background, picture);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+  DropTexturesTheSceneNoLongerDraws(world);
   clipSet_ = false;
   for (const engine::DrawItem& item : list_.Items()) {
     SetClip(item);
@@ -334,21 +335,43 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
   }
 }
 
-void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
+std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item) {
   const SpriteAsset& asset = item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
   const std::optional<SvgBox>& box = asset.box;
-  if (!box || item.local.w <= 0.0f || item.local.h <= 0.0f) return;
+  if (!box || item.local.w <= 0.0f || item.local.h <= 0.0f) return std::nullopt;
   Vector2 pixelScale = item.PixelScale();
   float needed =
       std::max(item.local.w * pixelScale.x / box->width, item.local.h * pixelScale.y / box->height);
-  if (needed <= 0.0f) return;
+  if (needed <= 0.0f) return std::nullopt;
   float scale =
       std::min(QuantisedScale(needed), float(maxRasterSide_) / std::max(box->width, box->height));
   // Clamped as well: rounding up must not push a raster past what the renderer's textures hold.
   auto pixels = [this](float side) {
     return std::clamp(static_cast<int>(std::ceil(side)), 1, maxRasterSide_);
   };
-  int width = pixels(box->width * scale), height = pixels(box->height * scale);
+  return SpriteRaster{&asset, pixels(box->width * scale), pixels(box->height * scale)};
+}
+
+// A new scene's rasters are made only once the old scene's are freed, so the two never take
+// memory together.
+void SdlRenderer::DropTexturesTheSceneNoLongerDraws(World& world) {
+  if (world.ActiveSceneName() == paintedScene_) return;
+  paintedScene_ = world.ActiveSceneName();
+  for (const engine::DrawItem& item : list_.Items()) {
+    if (item.kind != DrawKind::Sprite) continue;
+    if (const auto raster = RasterOf(item)) {
+      sprites_.Keep(*raster->asset, raster->width, raster->height);
+      if (item.flash > 0.0f) sprites_.Keep(*raster->asset, raster->width, raster->height, true);
+    }
+  }
+  sprites_.DropAllNotKept();
+}
+
+void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
+  const auto raster = RasterOf(item);
+  if (!raster) return;
+  const SpriteAsset& asset = *raster->asset;
+  const int width = raster->width, height = raster->height;
   SDL_Texture* texture = sprites_.Get(asset, width, height);
   if (!texture) return;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/draw_list.h"
 #include "engine/renderer.h"
@@ -52,6 +53,14 @@ class SdlRenderer : public Renderer {
   void FitToOutput(World& world);
   void Paint(World& world);
   void DrawItem(const engine::DrawItem& item);
+  // The raster a sprite item is drawn from; none when it draws nothing.
+  struct SpriteRaster {
+    const SpriteAsset* asset;
+    int width;
+    int height;
+  };
+  std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item);
+  void DropTexturesTheSceneNoLongerDraws(World& world);
   void DrawSprite(const engine::DrawItem& item);
   void DrawBox(const engine::DrawItem& item);
   void DrawText(const engine::DrawItem& item);
@@ -79,6 +88,7 @@ class SdlRenderer : public Renderer {
   Rect viewport_;
   std::optional<std::uint64_t> shownPicture_;
   std::int64_t drawnFrame_ = -1;  // the frame whose list list_ holds
+  std::string paintedScene_;      // the scene of the last frame painted
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   Rect clip_;

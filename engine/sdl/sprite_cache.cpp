@@ -134,6 +134,19 @@ void SpriteCache::EndFrame(int framesUnused) {
   ++frame_;
 }
 
+void SpriteCache::Keep(const SpriteAsset& asset, int width, int height, bool silhouette) {
+  if (auto it = textures_.find(Key{&asset, width, height, silhouette}); it != textures_.end())
+    it->second.lastUsed = frame_;
+}
+
+void SpriteCache::DropAllNotKept() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    auto next = std::next(it);
+    if (it->second.lastUsed != frame_) Free(it);
+    it = next;
+  }
+}
+
 void SpriteCache::Clear() {
   for (auto& [key, entry] : textures_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);

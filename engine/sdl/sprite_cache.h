@@ -52,6 +52,10 @@ class SpriteCache {
   // Frees textures not used during the last `framesUnused` frames, then the least recently used
   // while over the budget (never one drawn in this frame), and starts a new frame.
   void EndFrame(int framesUnused = 120);
+  // Before a new scene's first frame is drawn: Keep each raster it will draw, then
+  // DropAllNotKept frees the rest, so the old scene's textures are gone before new ones are made.
+  void Keep(const SpriteAsset& asset, int width, int height, bool silhouette = false);
+  void DropAllNotKept();
   void Clear();
   std::size_t TextureCount() const { return textures_.size(); }
   std::size_t TextureBytes() const { return textureBytes_; }

@@ -1,5 +1,6 @@
-// The sprite cache: rasters found by asset and size, and a budget that drops the least recently
-// used rasters but never one drawn in the current frame.
+// The sprite cache: rasters found by asset and size, a budget that drops the least recently used
+// rasters but never one drawn in the current frame, and a scene change that drops the old
+// scene's rasters first.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -8,8 +9,11 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sprite.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world.h"
 
 namespace engine::sdl {
 namespace {
@@ -77,3 +81,43 @@ TEST_F(SpriteCacheTest, WhatTheFrameDrewStaysEvenOverTheBudget) {
 
 }  // namespace
 }  // namespace engine::sdl
+
+namespace engine {
+namespace {
+
+// A scene change frees the old scene's rasters before the new scene's first frame makes its own;
+// a raster both scenes draw is kept, not made again.
+TEST(SceneChange, OnlyTheNewScenesRastersStay) {
+  World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  auto addSprite = [&world](const char* path) {
+    world.CreateObject(path).AddComponent<SpriteRenderer>(Sprite(path), 0);
+  };
+  world.RegisterScene("Title", [&](World&) {
+    addSprite("sprites/engine_test/marker");
+    addSprite("sprites/engine_test/quadrants");
+  });
+  world.RegisterScene("Battle", [&](World&) {
+    addSprite("sprites/engine_test/marker");
+    addSprite("sprites/engine_test/button");
+  });
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(software, nullptr);
+  {
+    sdl::SdlRenderer renderer(software, world.resources);
+    world.LoadScene("Title");
+    world.Step();
+    renderer.DrawFrame(world);
+    EXPECT_EQ(renderer.Sprites().TextureCount(), 2u);
+    world.LoadScene("Battle");
+    world.Step();
+    renderer.DrawFrame(world);
+    EXPECT_EQ(renderer.Sprites().TextureCount(), 2u)
+        << "the title's quadrants went at once, the marker stayed, the button came";
+  }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace engine
