@@ -328,6 +328,12 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {
   ResetParameters();
   current_ = controller_->defaultState;
+  // Room for any state's tracks now, so that a pooled object first shown in play binds its
+  // parts without allocating.
+  std::size_t mostTracks = 0;
+  for (const AnimatorState& state : controller_->states)
+    if (state.clip) mostTracks = std::max(mostTracks, state.clip->tracks.size());
+  bound_.reserve(mostTracks);
 }
 
 void Animator::ResetParameters() {

@@ -303,30 +303,34 @@ std::string PoolTemplateName(POOLING_OBJECT kind) {
   return std::string("templates/pooling/").append(ToString(kind));
 }
 
-// Sized for a hard battle's busiest moments (60 zombies, 30 landings a second), so that the
-// pools seldom grow in play: damage numbers, blood and dropped items are the many.
+// Sized for a hard battle's busiest moments (60 zombies, 40 bullets and 3 rockets in flight, 30
+// landings a second), so that the pools seldom grow in play: a rocket's smoke trail is some fifty
+// puffs, and damage numbers, blood and dropped items are many.
 int InitialPoolSize(POOLING_OBJECT kind) {
   switch (kind) {
+    case POOLING_OBJECT::smock_of_bazoka:
+      return 200;
     case POOLING_OBJECT::text_blood:
       return 100;
+    case POOLING_OBJECT::bullet:
+      return 45;
     case POOLING_OBJECT::blood_of_zombie:
+    case POOLING_OBJECT::exploison_bullet:
       return 40;
     case POOLING_OBJECT::remove_item:
       return 32;
-    case POOLING_OBJECT::bullet:
     case POOLING_OBJECT::bullet_fire:
-    case POOLING_OBJECT::smock_of_bazoka:
       return 20;
-    case POOLING_OBJECT::exploison_bullet:
     case POOLING_OBJECT::bullet_of_shotgun:
       return 15;
     case POOLING_OBJECT::zombie_blood_exploison:
     case POOLING_OBJECT::effect_freeze:
     case POOLING_OBJECT::fire_of_enemies:
-      return 10;
     case POOLING_OBJECT::main_exploison:
     case POOLING_OBJECT::bullet_of_zombie:
-      return 5;
+      return 10;
+    case POOLING_OBJECT::bullet_of_bazoka:
+      return 4;
     default:
       return 2;
   }
