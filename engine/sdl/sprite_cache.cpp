@@ -119,12 +119,17 @@ void SpriteCache::DropLeastRecentlyUsed() {
   }
 }
 
-void SpriteCache::EndFrame(int framesUnused) {
+template <class Unwanted>
+void SpriteCache::FreeWhere(Unwanted unwanted) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     auto next = std::next(it);
-    if (frame_ - it->second.lastUsed > framesUnused) Free(it);
+    if (unwanted(it->second)) Free(it);
     it = next;
   }
+}
+
+void SpriteCache::EndFrame(int framesUnused) {
+  FreeWhere([&](const Entry& entry) { return frame_ - entry.lastUsed > framesUnused; });
   DropLeastRecentlyUsed();
   if (frame_ == 0) {  // what was made ahead and not asked for in the first frame is not needed
     for (auto& [key, surface] : prepared_)
@@ -140,11 +145,7 @@ void SpriteCache::Keep(const SpriteAsset& asset, int width, int height, bool sil
 }
 
 void SpriteCache::DropAllNotKept() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    auto next = std::next(it);
-    if (it->second.lastUsed != frame_) Free(it);
-    it = next;
-  }
+  FreeWhere([this](const Entry& entry) { return entry.lastUsed != frame_; });
 }
 
 void SpriteCache::Clear() {

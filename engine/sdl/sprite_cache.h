@@ -78,6 +78,8 @@ class SpriteCache {
   };
   SDL_Texture* Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette);
   void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
+  template <class Unwanted>
+  void FreeWhere(Unwanted unwanted);
   void DropLeastRecentlyUsed();
 
   SDL_Renderer* renderer_;

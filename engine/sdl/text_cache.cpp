@@ -17,7 +17,8 @@ TextCache::~TextCache() {
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   Face& face = bold ? bold_ : regular_;
-  if (!face.font) {
+  if (!face.opened) {  // a missing font is looked for once
+    face.opened = true;
     face.font = TTF_OpenFont((bold ? boldFont_ : regularFont_).string().c_str(), pixelSize);
     face.pixelSize = pixelSize;
   }

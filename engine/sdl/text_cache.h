@@ -50,6 +50,7 @@ class TextCache {
   struct Face {
     TTF_Font* font = nullptr;
     int pixelSize = 0;
+    bool opened = false;
   };
   Face regular_, bold_;
   std::unordered_map<std::string, Entry> textures_;
