@@ -137,6 +137,15 @@ void Bisect(const SDL_Vertex* t, SDL_Vertex* first, SDL_Vertex* second) {
   second[0] = middle, second[1] = b, second[2] = opposite;
 }
 
+// Atlas pages grow with the picture, so a battle's small sprites take one or two pages at any
+// screen size.
+int PageSide(float pictureHeight, int maxRasterSide) {
+  int side = 256;
+  while (side < 2048 && float(side) < pictureHeight * 0.6f)
+    side *= 2;
+  return std::min(side, maxRasterSide);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
@@ -182,7 +191,8 @@ void SdlRenderer::FitToOutput(World& world) {
   }
   if (world.camera.Viewport() != viewport_) {
     viewport_ = world.camera.Viewport();
-    sprites_.Clear();
+    // The software renderer (screenshots) keeps a texture per raster.
+    sprites_.UsePages(software_ ? 0 : PageSide(viewport_.h, maxRasterSide_));
     texts_.Clear();
     shownPicture_.reset();
   }
@@ -367,26 +377,35 @@ void SdlRenderer::DropTexturesTheSceneNoLongerDraws(World& world) {
   sprites_.DropAllNotKept();
 }
 
+namespace {
+
+// A part of a raster's texture coordinates in the part of its texture the raster takes.
+Rect Within(const SDL_FRect& area, Rect uv) {
+  return {area.x + uv.x * area.w, area.y + uv.y * area.h, uv.w * area.w, uv.h * area.h};
+}
+
+}  // namespace
+
 void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
   const auto raster = RasterOf(item);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
   const int width = raster->width, height = raster->height;
-  SDL_Texture* texture = sprites_.Get(asset, width, height);
-  if (!texture) return;
+  const SpriteTexture picture = sprites_.Get(asset, width, height);
+  if (!picture) return;
 
-  auto drawWith = [&](SDL_Texture* tex, Color color) {
+  auto drawWith = [&](const SpriteTexture& drawn, Color color) {
     if (item.fillMethod == FillMethod::Radial) {
-      DrawRadial(item, tex, color);
+      DrawRadial(item, drawn.texture, Within(drawn.area, {0, 0, 1, 1}), color);
       return;
     }
     Rect local = item.local, uv{0, 0, 1, 1};
     CropForFill(item.fillMethod, item.fillOrigin, item.fillAmount, local, uv);
-    DrawQuad(item, tex, local, uv, color);
+    DrawQuad(item, drawn.texture, local, Within(drawn.area, uv), color);
   };
-  drawWith(texture, item.color);
+  drawWith(picture, item.color);
   if (item.flash > 0.0f) {
-    if (SDL_Texture* white = sprites_.Get(asset, width, height, true)) {
+    if (const SpriteTexture white = sprites_.Get(asset, width, height, true)) {
       drawWith(white, Color::White().WithAlpha(item.flash * item.color.a));
     }
   }
@@ -394,7 +413,7 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
 
 void SdlRenderer::DrawBox(const engine::DrawItem& item) {
   if (item.fillMethod == FillMethod::Radial) {
-    DrawRadial(item, nullptr, item.color);
+    DrawRadial(item, nullptr, {0, 0, 1, 1}, item.color);
     return;
   }
   Rect local = item.local, uv{0, 0, 1, 1};
@@ -482,7 +501,8 @@ void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, R
   Submit(texture, quad, kIndices, 6);
 }
 
-void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Color color) {
+void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area,
+                             Color color) {
   float sweep = Clamp01(item.fillAmount) * 360.0f;
   const Rect& r = item.local;
   if (sweep <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
@@ -508,7 +528,8 @@ void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture,
   SDL_Color c = ToSdl(color);
   auto vertexAt = [&](Vector2 local) {
     Vector2 p = item.ToScreen(local);
-    SDL_FPoint uv{(local.x - r.x) / r.w, 1.0f - (local.y - r.y) / r.h};
+    SDL_FPoint uv{area.x + area.w * (local.x - r.x) / r.w,
+                  area.y + area.h * (1.0f - (local.y - r.y) / r.h)};
     return SDL_Vertex{{p.x, p.y}, c, uv};
   };
   vertices_.clear();

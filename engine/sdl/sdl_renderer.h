@@ -68,7 +68,8 @@ class SdlRenderer : public Renderer {
   void DrawLine(const engine::DrawItem& item);
   void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
                 Color color);
-  void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Color color);
+  // `area`: the texture coordinates of the box's corners (the raster's part of its texture).
+  void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area, Color color);
   void SetClip(const engine::DrawItem& item);
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
   // Appends the triangles, cut to the clip rectangle unless wholly inside it.

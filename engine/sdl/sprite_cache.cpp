@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace engine::sdl {
@@ -58,23 +60,67 @@ SDL_Surface* WhiteSilhouette(SDL_Surface* picture) {
   return white;
 }
 
+// The picture with a border of its own edge pixels: drawn from a page, its edges are sampled
+// as they would be from a texture of its own, never into a neighbour.
+SDL_Surface* Framed(SDL_Surface* picture) {
+  SDL_Surface* source = picture->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? picture
+                            : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!source) return nullptr;
+  SDL_Surface* framed =
+      SDL_CreateRGBSurfaceWithFormat(0, source->w + 2, source->h + 2, 32, SDL_PIXELFORMAT_RGBA32);
+  if (framed) {
+    auto row = [](SDL_Surface* surface, int y) {
+      return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    };
+    SDL_LockSurface(source);
+    for (int y = 0; y < framed->h; ++y) {
+      const Uint32* from = row(source, std::clamp(y - 1, 0, source->h - 1));
+      Uint32* to = row(framed, y);
+      to[0] = from[0];
+      std::memcpy(to + 1, from, std::size_t(source->w) * 4);
+      to[source->w + 1] = from[source->w - 1];
+    }
+    SDL_UnlockSurface(source);
+  }
+  if (source != picture) SDL_FreeSurface(source);
+  return framed;
+}
+
+SDL_Texture* ReadyToDraw(SDL_Texture* texture) {
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
 }  // namespace
 
-SDL_Texture* SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette) {
-  if (width <= 0 || height <= 0) return nullptr;
+SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette) {
+  if (width <= 0 || height <= 0) return {};
   auto [it, inserted] = textures_.try_emplace(Key{&asset, width, height, silhouette});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
-  if (!inserted) return entry.texture;
   // A failed raster is remembered too, so a broken file is not re-read every frame.
-  entry.texture = Rasterise(asset, width, height, silhouette);
-  if (entry.texture) entry.bytes = std::size_t(width) * std::size_t(height) * 4;
-  textureBytes_ += entry.bytes;
-  return entry.texture;
+  if (inserted) Rasterise(asset, width, height, silhouette, entry);
+  return entry.drawn;
 }
 
-SDL_Texture* SpriteCache::Rasterise(const SpriteAsset& asset, int width, int height,
-                                    bool silhouette) {
+void SpriteCache::Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette,
+                            Entry& entry) {
+  SDL_Surface* picture = Picture(asset, width, height, silhouette);
+  if (!picture) return;
+  if (!PutOnAPage(picture, entry)) {
+    entry.drawn.texture = ReadyToDraw(SDL_CreateTextureFromSurface(renderer_, picture));
+    if (entry.drawn) textureBytes_ += std::size_t(width) * std::size_t(height) * 4;
+  }
+  if (entry.drawn) entry.bytes = std::size_t(width) * std::size_t(height) * 4;
+  SDL_FreeSurface(picture);
+}
+
+SDL_Surface* SpriteCache::Picture(const SpriteAsset& asset, int width, int height,
+                                  bool silhouette) {
   SDL_Surface* surface = nullptr;
   if (auto ahead =
           silhouette ? prepared_.end() : prepared_.find(PreparedKey(asset.file, width, height));
@@ -91,19 +137,63 @@ SDL_Texture* SpriteCache::Rasterise(const SpriteAsset& asset, int width, int hei
     SDL_FreeSurface(surface);
     surface = white;
   }
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return surface;
+}
+
+// Rasters up to half a page on either side share pages; bigger ones are few and fill much of
+// the screen, so they keep textures of their own.
+bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
+  const int width = picture->w + 2, height = picture->h + 2;  // the border
+  if (width > pageSide_ / 4 || height > pageSide_ / 4) return false;
+  Page* page = nullptr;
+  std::optional<PagePlace> place;
+  for (auto it = pages_.begin(); it != pages_.end() && !place; ++it) {
+    place = it->packer.Place(width, height);
+    page = &*it;
   }
-  return texture;
+  if (!place) {
+    page = NewPage();
+    if (!page) return false;
+    place = page->packer.Place(width, height);
+  }
+  SDL_Surface* framed = Framed(picture);
+  if (!framed) {
+    page->packer.Free(*place);
+    return false;
+  }
+  const SDL_Rect rect{place->x, place->y, place->width, place->height};
+  SDL_UpdateTexture(page->texture, &rect, framed->pixels, framed->pitch);
+  SDL_FreeSurface(framed);
+  const float side = float(pageSide_);
+  entry.drawn = {page->texture,
+                 {float(place->x + 1) / side, float(place->y + 1) / side, float(picture->w) / side,
+                  float(picture->h) / side}};
+  entry.page = page;
+  entry.place = *place;
+  return true;
+}
+
+SpriteCache::Page* SpriteCache::NewPage() {
+  SDL_Texture* texture = ReadyToDraw(SDL_CreateTexture(
+      renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_));
+  if (!texture) return nullptr;
+  textureBytes_ += PageBytes();
+  return &pages_.emplace_back(Page{texture, ShelfPacker(pageSide_)});
 }
 
 void SpriteCache::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-  textureBytes_ -= it->second.bytes;
+  Entry& entry = it->second;
+  if (Page* page = entry.page) {
+    page->packer.Free(entry.place);
+    if (page->packer.Empty()) {
+      SDL_DestroyTexture(page->texture);
+      textureBytes_ -= PageBytes();
+      pages_.remove_if([page](const Page& p) { return &p == page; });
+    }
+  } else if (entry.drawn) {
+    SDL_DestroyTexture(entry.drawn.texture);
+    textureBytes_ -= entry.bytes;
+  }
   textures_.erase(it);
 }
 
@@ -150,10 +240,18 @@ void SpriteCache::DropAllNotKept() {
 
 void SpriteCache::Clear() {
   for (auto& [key, entry] : textures_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (!entry.page && entry.drawn) SDL_DestroyTexture(entry.drawn.texture);
   }
+  for (Page& page : pages_)
+    SDL_DestroyTexture(page.texture);
   textures_.clear();
+  pages_.clear();
   textureBytes_ = 0;
+}
+
+void SpriteCache::UsePages(int pageSide) {
+  Clear();
+  pageSide_ = pageSide;
 }
 
 }  // namespace engine::sdl

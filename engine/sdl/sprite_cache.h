@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/shelf_packer.h"
 #include "engine/sprite.h"
 
 namespace engine::sdl {
@@ -17,26 +19,38 @@ namespace engine::sdl {
 // Safe on any thread: it touches no renderer.
 SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height);
 
+// A raster as it is drawn: its texture and the part of it the raster takes, in texture
+// coordinates (0 to 1): the whole texture, or the raster's place on a shared atlas page.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  SDL_FRect area{0, 0, 1, 1};
+  explicit operator bool() const { return texture != nullptr; }
+};
+
 // Textures of SVG sprites rasterised at the pixel sizes the screen asks for, keyed by (sprite
-// file, width, height) without building any text, from the text its asset holds. A texture
-// not used for a while is freed, and so are the least recently used ones while the textures
-// together pass their budget; Clear() drops everything (the screen size changed, every sprite
-// needs a new raster).
+// file, width, height) without building any text, from the text its asset holds. Small rasters
+// share atlas pages, so a frame hands the GL a few textures rather than one per sprite (each
+// change of texture costs the GL a copy of its whole drawing state). A raster not used for a
+// while is freed, and so are the least recently used ones while the textures together pass
+// their budget; Clear() drops everything (the screen size changed, every sprite needs a new
+// raster).
 class SpriteCache {
  public:
   // Enough for every sprite of a busy battle at 4K, with room for the next scene's.
   static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
 
-  explicit SpriteCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes)
-      : renderer_(renderer), budgetBytes_(budgetBytes) {}
+  // Pages are `pageSide` pixels square; 0 gives every raster a texture of its own.
+  explicit SpriteCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes,
+                       int pageSide = 0)
+      : renderer_(renderer), budgetBytes_(budgetBytes), pageSide_(pageSide) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The texture of a sprite's SVG file rasterised to fit width × height pixels (aspect kept);
-  // null when the file is missing or cannot be read. A silhouette is the same picture in plain
-  // white. The asset must outlive the cache (the renderer's sprite sizes do).
-  SDL_Texture* Get(const SpriteAsset& asset, int width, int height, bool silhouette = false);
+  // A sprite's SVG file rasterised to fit width × height pixels (aspect kept); no texture when
+  // the file is missing or cannot be read. A silhouette is the same picture in plain white. The
+  // asset must outlive the cache (the renderer's sprite sizes do).
+  SpriteTexture Get(const SpriteAsset& asset, int width, int height, bool silhouette = false);
 
   // A raster made ahead (on another thread, before the renderer existed): Get takes it instead
   // of rasterising when asked for that file at that size. The cache takes the surface.
@@ -57,7 +71,11 @@ class SpriteCache {
   void Keep(const SpriteAsset& asset, int width, int height, bool silhouette = false);
   void DropAllNotKept();
   void Clear();
-  std::size_t TextureCount() const { return textures_.size(); }
+  // Clears, and gives the rasters made from now on pages of this side (0: none).
+  void UsePages(int pageSide);
+  std::size_t RasterCount() const { return textures_.size(); }
+  std::size_t PageCount() const { return pages_.size(); }
+  // What the textures take: the rasters of their own and the pages.
   std::size_t TextureBytes() const { return textureBytes_; }
 
  private:
@@ -71,12 +89,22 @@ class SpriteCache {
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
-  struct Entry {
-    SDL_Texture* texture = nullptr;
-    std::int64_t lastUsed = 0;
-    std::size_t bytes = 0;
+  struct Page {
+    SDL_Texture* texture;
+    ShelfPacker packer;
   };
-  SDL_Texture* Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette);
+  struct Entry {
+    SpriteTexture drawn;
+    std::int64_t lastUsed = 0;
+    std::size_t bytes = 0;  // of the raster's pixels, on a page or not
+    Page* page = nullptr;   // the page it is on, if any
+    PagePlace place;        // its place there, border included
+  };
+  void Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette, Entry& entry);
+  SDL_Surface* Picture(const SpriteAsset& asset, int width, int height, bool silhouette);
+  bool PutOnAPage(SDL_Surface* picture, Entry& entry);
+  Page* NewPage();
+  std::size_t PageBytes() const { return std::size_t(pageSide_) * std::size_t(pageSide_) * 4; }
   void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
   template <class Unwanted>
   void FreeWhere(Unwanted unwanted);
@@ -85,7 +113,9 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::size_t budgetBytes_;
   std::size_t textureBytes_ = 0;
+  int pageSide_;
   std::unordered_map<Key, Entry, KeyHash> textures_;
+  std::list<Page> pages_;                                   // a list: entries point at their page
   std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"
   std::vector<FirstRaster> firstFrame_;
   std::int64_t frame_ = 0;

@@ -61,14 +61,14 @@ TEST_F(RasterAheadTest, TheWorkersPicturesAreWhatTheFirstFrameDraws) {
     SpriteSizes sizes([this](const std::string& path) { return assets_ / (path + ".svg"); });
     const SpriteAsset& gone = sizes.Asset("sprites/engine_test/gone");
     cache.Prepare(gone.file, 48, 48, made[0].surface);
-    EXPECT_NE(cache.Get(gone, 48, 48), nullptr);
-    EXPECT_EQ(cache.Get(gone, 24, 24), nullptr) << "other sizes still need the file";
+    EXPECT_NE(cache.Get(gone, 48, 48).texture, nullptr);
+    EXPECT_EQ(cache.Get(gone, 24, 24).texture, nullptr) << "other sizes still need the file";
     ASSERT_EQ(cache.FirstFrameRasters().size(), 1u) << "what could not be made is not noted";
     EXPECT_EQ(cache.FirstFrameRasters()[0].file, gone.file);
     EXPECT_EQ(cache.FirstFrameRasters()[0].width, 48);
     cache.EndFrame();
     const SpriteAsset& marker = sizes.Asset("sprites/engine_test/marker");
-    EXPECT_NE(cache.Get(marker, 48, 48), nullptr);
+    EXPECT_NE(cache.Get(marker, 48, 48).texture, nullptr);
     EXPECT_EQ(cache.FirstFrameRasters().size(), 1u) << "only the first frame is noted";
   }
   SDL_DestroyRenderer(renderer);

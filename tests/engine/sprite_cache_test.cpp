@@ -1,12 +1,14 @@
 // The sprite cache: rasters found by asset and size, a budget that drops the least recently used
-// rasters but never one drawn in the current frame, and a scene change that drops the old
-// scene's rasters first.
+// rasters but never one drawn in the current frame, small rasters sharing atlas pages that look
+// as their own textures would, and a scene change that drops the old scene's rasters first.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -32,11 +34,25 @@ class SpriteCacheTest : public testing::Test {
     SDL_FreeSurface(surface_);
   }
 
-  SpriteCache& Cache(std::size_t budget) {
-    cache_ = std::make_unique<SpriteCache>(renderer_, budget);
+  SpriteCache& Cache(std::size_t budget, int pageSide = 0) {
+    cache_ = std::make_unique<SpriteCache>(renderer_, budget, pageSide);
     return *cache_;
   }
   const SpriteAsset& Asset(const std::string& path) { return sizes_.Asset(path); }
+
+  // The target's pixels after the raster's part of its texture is copied onto it one to one.
+  std::vector<Uint8> Shown(const SpriteTexture& drawn) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(drawn.texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect part{
+        int(drawn.area.x * float(width) + 0.5f), int(drawn.area.y * float(height) + 0.5f),
+        int(drawn.area.w * float(width) + 0.5f), int(drawn.area.h * float(height) + 0.5f)};
+    SDL_SetRenderDrawColor(renderer_, 20, 40, 60, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, drawn.texture, &part, nullptr);
+    const auto* pixels = static_cast<const Uint8*>(surface_->pixels);
+    return {pixels, pixels + surface_->pitch * surface_->h};
+  }
 
  private:
   Resources resources_{HOLDLINE_TEST_ASSETS};
@@ -49,13 +65,14 @@ class SpriteCacheTest : public testing::Test {
 TEST_F(SpriteCacheTest, ARasterIsFoundAgainByItsAssetAndSize) {
   SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes);
   const SpriteAsset& marker = Asset("sprites/engine_test/marker");
-  SDL_Texture* texture = cache.Get(marker, 64, 64);
+  SDL_Texture* texture = cache.Get(marker, 64, 64).texture;
   ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(cache.Get(marker, 64, 64), texture);
-  EXPECT_NE(cache.Get(marker, 32, 32), texture);
-  EXPECT_NE(cache.Get(marker, 64, 64, true), texture) << "the silhouette is a raster of its own";
+  EXPECT_EQ(cache.Get(marker, 64, 64).texture, texture);
+  EXPECT_NE(cache.Get(marker, 32, 32).texture, texture);
+  EXPECT_NE(cache.Get(marker, 64, 64, true).texture, texture)
+      << "the silhouette is a raster of its own";
   EXPECT_EQ(cache.TextureBytes(), 2 * kRasterBytes + 32 * 32 * 4);
-  EXPECT_EQ(cache.Get(Asset("sprites/engine_test/absent"), 64, 64), nullptr);
+  EXPECT_EQ(cache.Get(Asset("sprites/engine_test/absent"), 64, 64).texture, nullptr);
   EXPECT_EQ(cache.TextureBytes(), 2 * kRasterBytes + 32 * 32 * 4) << "a failure holds no bytes";
 }
 
@@ -63,20 +80,68 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheLeastRecentlyUsedRastersGo) {
   SpriteCache& cache = Cache(2 * kRasterBytes);
   const SpriteAsset& marker = Asset("sprites/engine_test/marker");
   for (int side : {64, 63, 62}) {  // three rasters in three frames
-    ASSERT_NE(cache.Get(marker, side, side), nullptr);
+    ASSERT_NE(cache.Get(marker, side, side).texture, nullptr);
     cache.EndFrame();
   }
   EXPECT_LE(cache.TextureBytes(), 2 * kRasterBytes);
-  EXPECT_EQ(cache.TextureCount(), 2u) << "the oldest went, the two newer stay";
+  EXPECT_EQ(cache.RasterCount(), 2u) << "the oldest went, the two newer stay";
 }
 
 TEST_F(SpriteCacheTest, WhatTheFrameDrewStaysEvenOverTheBudget) {
   SpriteCache& cache = Cache(kRasterBytes / 2);
-  ASSERT_NE(cache.Get(Asset("sprites/engine_test/marker"), 64, 64), nullptr);
+  ASSERT_NE(cache.Get(Asset("sprites/engine_test/marker"), 64, 64).texture, nullptr);
   cache.EndFrame();
-  EXPECT_EQ(cache.TextureCount(), 1u);
+  EXPECT_EQ(cache.RasterCount(), 1u);
   cache.EndFrame();  // not drawn in the frame just ended
-  EXPECT_EQ(cache.TextureCount(), 0u);
+  EXPECT_EQ(cache.RasterCount(), 0u);
+}
+
+constexpr int kPageSide = 256;
+
+TEST_F(SpriteCacheTest, SmallRastersSharePagesInPlacesOfTheirOwn) {
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPageSide);
+  const SpriteTexture marker = cache.Get(Asset("sprites/engine_test/marker"), 48, 48);
+  const SpriteTexture quadrants = cache.Get(Asset("sprites/engine_test/quadrants"), 40, 30);
+  const SpriteTexture white = cache.Get(Asset("sprites/engine_test/marker"), 48, 48, true);
+  ASSERT_TRUE(marker && quadrants && white);
+  EXPECT_EQ(cache.PageCount(), 1u);
+  EXPECT_EQ(quadrants.texture, marker.texture);
+  EXPECT_EQ(white.texture, marker.texture);
+  EXPECT_FLOAT_EQ(marker.area.w * kPageSide, 48.0f);
+  const SDL_FRect &a = marker.area, &b = quadrants.area;
+  EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
+      << "two rasters on one page do not overlap";
+  EXPECT_EQ(cache.TextureBytes(), std::size_t(kPageSide) * kPageSide * 4) << "the page is all";
+
+  const SpriteTexture big = cache.Get(Asset("sprites/engine_test/marker"), 64, 64);
+  EXPECT_NE(big.texture, marker.texture) << "over a quarter of the page it has its own texture";
+  EXPECT_FLOAT_EQ(big.area.w, 1.0f);
+}
+
+TEST_F(SpriteCacheTest, ARasterOnAPageLooksAsItsOwnTextureWould) {
+  for (const char* path : {"sprites/engine_test/quadrants", "sprites/engine_test/marker"}) {
+    const std::vector<Uint8> own =
+        Shown(Cache(SpriteCache::kDefaultBudgetBytes).Get(Asset(path), 48, 48));
+    SpriteCache& paging = Cache(SpriteCache::kDefaultBudgetBytes, kPageSide);
+    paging.Get(Asset("sprites/engine_test/button"), 40, 20);  // a neighbour on the page
+    const std::vector<Uint8> paged = Shown(paging.Get(Asset(path), 48, 48));
+    ASSERT_EQ(paging.PageCount(), 1u);
+    EXPECT_TRUE(own == paged) << path;
+  }
+}
+
+TEST_F(SpriteCacheTest, APageGoesWithItsLastRaster) {
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPageSide);
+  ASSERT_TRUE(cache.Get(Asset("sprites/engine_test/marker"), 48, 48));
+  cache.EndFrame();
+  ASSERT_TRUE(cache.Get(Asset("sprites/engine_test/quadrants"), 40, 30));
+  cache.EndFrame(0);  // the marker was not drawn in the last frame
+  EXPECT_EQ(cache.RasterCount(), 1u);
+  EXPECT_EQ(cache.PageCount(), 1u) << "the quadrants still hold the page";
+  cache.EndFrame(0);
+  EXPECT_EQ(cache.RasterCount(), 0u);
+  EXPECT_EQ(cache.PageCount(), 0u);
+  EXPECT_EQ(cache.TextureBytes(), 0u);
 }
 
 }  // namespace
@@ -108,11 +173,11 @@ TEST(SceneChange, OnlyTheNewScenesRastersStay) {
     world.LoadScene("Title");
     world.Step();
     renderer.DrawFrame(world);
-    EXPECT_EQ(renderer.Sprites().TextureCount(), 2u);
+    EXPECT_EQ(renderer.Sprites().RasterCount(), 2u);
     world.LoadScene("Battle");
     world.Step();
     renderer.DrawFrame(world);
-    EXPECT_EQ(renderer.Sprites().TextureCount(), 2u)
+    EXPECT_EQ(renderer.Sprites().RasterCount(), 2u)
         << "the title's quadrants went at once, the marker stayed, the button came";
   }
   SDL_DestroyRenderer(software);
