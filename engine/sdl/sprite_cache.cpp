@@ -111,11 +111,12 @@ void SpriteCache::Rasterise(const SpriteAsset& asset, int width, int height, boo
                             Entry& entry) {
   SDL_Surface* picture = Picture(asset, width, height, silhouette);
   if (!picture) return;
+  const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
   if (!PutOnAPage(picture, entry)) {
     entry.drawn.texture = ReadyToDraw(SDL_CreateTextureFromSurface(renderer_, picture));
-    if (entry.drawn) textureBytes_ += std::size_t(width) * std::size_t(height) * 4;
+    if (entry.drawn) textureBytes_ += bytes;
   }
-  if (entry.drawn) entry.bytes = std::size_t(width) * std::size_t(height) * 4;
+  if (entry.drawn) entry.bytes = bytes;
   SDL_FreeSurface(picture);
 }
 
@@ -140,37 +141,32 @@ SDL_Surface* SpriteCache::Picture(const SpriteAsset& asset, int width, int heigh
   return surface;
 }
 
-// Rasters up to half a page on either side share pages; bigger ones are few and fill much of
-// the screen, so they keep textures of their own.
+// Rasters up to a quarter of a page on either side share pages; bigger ones are few and fill
+// much of the screen, so they keep textures of their own.
 bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
   const int width = picture->w + 2, height = picture->h + 2;  // the border
   if (width > pageSide_ / 4 || height > pageSide_ / 4) return false;
+  SDL_Surface* framed = Framed(picture);
+  if (!framed) return false;
   Page* page = nullptr;
   std::optional<PagePlace> place;
   for (auto it = pages_.begin(); it != pages_.end() && !place; ++it) {
     place = it->packer.Place(width, height);
     page = &*it;
   }
-  if (!place) {
-    page = NewPage();
-    if (!page) return false;
-    place = page->packer.Place(width, height);
+  if (!place && (page = NewPage())) place = page->packer.Place(width, height);
+  if (place) {
+    const SDL_Rect rect{place->x, place->y, place->width, place->height};
+    SDL_UpdateTexture(page->texture, &rect, framed->pixels, framed->pitch);
+    const float side = float(pageSide_);
+    entry.drawn = {page->texture,
+                   {float(place->x + 1) / side, float(place->y + 1) / side,
+                    float(picture->w) / side, float(picture->h) / side}};
+    entry.page = page;
+    entry.place = *place;
   }
-  SDL_Surface* framed = Framed(picture);
-  if (!framed) {
-    page->packer.Free(*place);
-    return false;
-  }
-  const SDL_Rect rect{place->x, place->y, place->width, place->height};
-  SDL_UpdateTexture(page->texture, &rect, framed->pixels, framed->pitch);
   SDL_FreeSurface(framed);
-  const float side = float(pageSide_);
-  entry.drawn = {page->texture,
-                 {float(place->x + 1) / side, float(place->y + 1) / side, float(picture->w) / side,
-                  float(picture->h) / side}};
-  entry.page = page;
-  entry.place = *place;
-  return true;
+  return place.has_value();
 }
 
 SpriteCache::Page* SpriteCache::NewPage() {
