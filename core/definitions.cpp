@@ -1,6 +1,7 @@
 #include "core/definitions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/the_data_manager.h"
@@ -129,6 +130,13 @@ int GunData::GetDamage(TheEnumManager::ITEM_LEVEL level) const {
 
 int GunData::GetPriceToUpgrade(TheEnumManager::ITEM_LEVEL level) const {
   return level == kTopItemLevel ? 0 : LIST_UPGRADE_PRICE[static_cast<int>(level)];
+}
+
+int GunData::PriceOfNextAmmoPack() const {
+  const int missing = iMaxAmmo - DATA().iCurrentAmmo;
+  if (missing >= iAmmoToBuy) return iPriceToBuyAmmo;
+  return static_cast<int>(std::ceil(static_cast<float>(iPriceToBuyAmmo) /
+                                    static_cast<float>(iAmmoToBuy) * static_cast<float>(missing)));
 }
 
 void GunData::CheckUnlockWithLevel() {

@@ -81,6 +81,9 @@ class GunData {
 
   int GetDamage(TheEnumManager::ITEM_LEVEL level) const;
   int GetPriceToUpgrade(TheEnumManager::ITEM_LEVEL level) const;
+  // What the next pack of bullets costs: a full pack, or the rounds missing to a full gun at
+  // the pack's price a round, rounded up.
+  int PriceOfNextAmmoPack() const;
   // Unlocks the gun once enough levels are won (never for a gem-only gun), and saves.
   void CheckUnlockWithLevel();
 

@@ -1,7 +1,6 @@
 #include "sim/armory_plan.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/the_weapon_manager.h"
 #include "sim/simulation_gear.h"
@@ -35,14 +34,6 @@ std::optional<ArmoryErrand> WallToEquip(TheWeaponManager& weapons) {
     if (defense.bUNLOCKED() && !defense.DATA().bEquiped)
       return ArmoryErrand{.kind = Kind::equipDefense, .defense = &defense};
   return std::nullopt;
-}
-
-// The price of the next pack (a part pack at the pack's unit price, as the armory sells it).
-int PriceOfNextPack(const GunData& gun) {
-  const int missing = gun.iMaxAmmo - gun.DATA().iCurrentAmmo;
-  if (missing >= gun.iAmmoToBuy) return gun.iPriceToBuyAmmo;
-  const float unit = static_cast<float>(gun.iPriceToBuyAmmo) / static_cast<float>(gun.iAmmoToBuy);
-  return static_cast<int>(std::ceil(unit * static_cast<float>(missing)));
 }
 
 std::optional<ArmoryErrand> SupportToBuy(TheWeaponManager& weapons) {
@@ -122,7 +113,7 @@ std::optional<ArmoryErrand> ArmoryPlan::AmmoToBuy(TheWeaponManager& weapons) con
   if (FirepowerNow(gun) < kAmmoWorthIt * FirepowerNow(*fallback)) return std::nullopt;
   const int kept = std::min(gun.iMaxAmmo, kAmmoPacksKept * gun.iAmmoToBuy);
   if (gun.DATA().iCurrentAmmo >= kept) return std::nullopt;
-  return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = PriceOfNextPack(gun)};
+  return ArmoryErrand{.kind = Kind::buyAmmo, .gun = &gun, .price = gun.PriceOfNextAmmoPack()};
 }
 
 // The upgrade of the most gain for each gem: gains are shares of what the gear has now (the

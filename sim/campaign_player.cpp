@@ -318,8 +318,7 @@ Routine CampaignPlayer::IeShopInTheArmory() {
   auto* weapons = TheWeaponManager::Instance;
   if (!armory || !weapons || armory->LIST_PANEL_MANAGER.size() < 3) co_return;
   // The guns are weighed as this player's finger fires them.
-  const ArmoryPlan plan(static_cast<float>(SkillOf(skill_).framesBetweenTaps) *
-                        GetWorld().time.FixedStep());
+  const ArmoryPlan plan(SkillOf(skill_).FastestShot(GetWorld().time.FixedStep()));
   // A tutorial that is still running leads straight to Start, as it leads a new player.
   while (stuck_.empty() &&
          !(TheTutorialManager::Instance && TheTutorialManager::Instance->IsConducting())) {

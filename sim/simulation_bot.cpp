@@ -287,8 +287,7 @@ void SimulationBot::TakeTheStrongestGunWithBullets() {
   if (!soldier || !BattleState::BattleIsPlaying()) return;
   const GunData* inHand = soldier->WEAPON_MANAGER.CURRENT_GUN_DATA;
   ButtonChooseWeapon* strongest = nullptr;
-  // A gun fires no faster than the finger taps.
-  const float fastestShot = static_cast<float>(skill_.framesBetweenTaps) * world_.time.FixedStep();
+  const float fastestShot = skill_.FastestShot(world_.time.FixedStep());
   float mostFirepower = inHand && CanFire(*inHand) ? FirepowerNow(*inHand, fastestShot) : 0.0f;
   // The gun buttons count while the support panel hides them.
   if (gunButtons_.empty()) gunButtons_ = AllInWorld<ButtonChooseWeapon>(world_, true);

@@ -29,6 +29,11 @@ struct BotSkill {
   float aimError;          // world units, drawn afresh at each look
   int framesBetweenTaps;   // 2: a tap every other frame, as fast as a frame allows
   float forgetsSupports;   // share of the throws it had in mind that it never makes
+
+  // A gun fires no faster than the finger taps: one shot in this many seconds at most.
+  float FastestShot(float fixedStep) const {
+    return static_cast<float>(framesBetweenTaps) * fixedStep;
+  }
 };
 
 enum class Skill { casual, good, perfect };

@@ -1,7 +1,6 @@
 #include "menus/armory/gun_panel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/the_data_manager.h"
@@ -273,14 +272,8 @@ void MainPanelWeapon::BuyAmmo() {
   }
   const int missing = gun.iMaxAmmo - state.iCurrentAmmo;
   if (missing >= 1) {
-    // A full pack, or the rounds missing at the pack's price a round, rounded up.
     const int amount = std::min(missing, gun.iAmmoToBuy);
-    const int cost = missing >= gun.iAmmoToBuy
-                         ? gun.iPriceToBuyAmmo
-                         : static_cast<int>(std::ceil(static_cast<float>(gun.iPriceToBuyAmmo) /
-                                                      static_cast<float>(gun.iAmmoToBuy) *
-                                                      static_cast<float>(missing)));
-    if (armory::Pay(cost)) {
+    if (armory::Pay(gun.PriceOfNextAmmoPack())) {
       state.iCurrentAmmo = AddToCount(state.iCurrentAmmo, amount);
       txtAmmo->text = std::to_string(state.iCurrentAmmo);
       Play(SOUND::ui_purchase);
