@@ -68,17 +68,9 @@ bool Showing(POP_UP popup) {
   return Ui() && Ui()->isShowing(popup);
 }
 
-// A popup's buttons wake a moment after it opens; until then they are only pictures.
-bool ButtonsAwake(const engine::Button& button) {
-  for (const engine::Transform* t = &button.Object().GetTransform(); t; t = t->Parent())
-    if (const auto* waking = t->Object().GetComponent<WakingButtons>(); waking && !waking->Woken())
-      return false;
-  return true;
-}
-
 bool Pressable(const engine::Button* button) {
   return button && button->Object().ActiveInHierarchy() && button->Interactable() && Ui() &&
-         !Ui()->bLoadingScene && ButtonsAwake(*button);
+         !Ui()->bLoadingScene && AwakeToPresses(button->Object());
 }
 
 template <class Track, class Item>
@@ -384,7 +376,7 @@ Routine CampaignPlayer::IeTakeTheVictoryGems() {
   Book("victory");
   co_await WaitFor("the victory gems", [] {
     return VictoryReward::Instance && VictoryReward::Instance->REWARD && Showing(POP_UP::reward) &&
-           ButtonsAwake(*VictoryReward::Instance->buReceive);
+           AwakeToPresses(VictoryReward::Instance->buReceive->Object());
   });
   VictoryReward* reward = VictoryReward::Instance;
   if (!reward) co_return;

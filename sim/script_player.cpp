@@ -145,15 +145,6 @@ bool ScriptPlayer::Advance() {
   return !done_;
 }
 
-namespace {
-
-bool ButtonsAwake(const engine::SceneObject& popup) {
-  const auto* waking = popup.GetComponent<WakingButtons>();
-  return !waking || waking->Woken();
-}
-
-}  // namespace
-
 // Begins a step; true when it is over at once (the next one may begin in the same frame).
 bool ScriptPlayer::Start(const ScriptStep& step) {
   const std::vector<std::string>& w = step.words;
@@ -255,7 +246,7 @@ bool ScriptPlayer::Continue() {
         TheUiManagerEnums::POP_UP popup;
         // Shown, with its buttons awake: a person waits until the popup can be used.
         reached = ui && TryParse(waitFor_, popup) && ui->isShowing(popup) &&
-                  ButtonsAwake(ui->PopupObject(popup));
+                  AwakeToPresses(ui->PopupObject(popup));
       }
       if (reached) {
         Report(true, "");

@@ -26,3 +26,10 @@ void WakingButtons::Show(float wokenShare) {
   for (engine::Button* button : buttons)
     button->Object().GetTransform().localScale = engine::Vector2::One() * scale;
 }
+
+bool AwakeToPresses(const engine::SceneObject& object) {
+  for (const engine::Transform* t = &object.GetTransform(); t; t = t->Parent())
+    if (const auto* waking = t->Object().GetComponent<WakingButtons>(); waking && !waking->Woken())
+      return false;
+  return true;
+}

@@ -25,3 +25,6 @@ class WakingButtons final : public engine::Behaviour {
 
   float asleepFor_ = 0.0f;
 };
+
+// Whether a press on `object` is taken: no waking buttons on it or above it are still asleep.
+bool AwakeToPresses(const engine::SceneObject& object);

@@ -104,11 +104,13 @@ TEST_F(RewardPopupTest, ATapInItsFirstHalfSecondStartsNoVideo) {
   const engine::Vector2 x2 = engine::CanvasCenterOf(shown.buX2Gem->Object());
   harness.TapAtCanvas(x2);
   harness.StepSeconds(WakingButtons::kWakeSeconds - 0.2f);
+  EXPECT_FALSE(AwakeToPresses(shown.buX2Gem->Object())) << "asleep under its popup";
   harness.TapAtCanvas(x2);
   EXPECT_EQ(network.rewardedShows, 0);
   EXPECT_TRUE(Showing(POP_UP::reward));
 
   harness.StepSeconds(0.2f);
+  EXPECT_TRUE(AwakeToPresses(shown.buX2Gem->Object()));
   harness.TapAtCanvas(x2);
   EXPECT_EQ(network.rewardedShows, 1) << "awake, the button works";
 }
