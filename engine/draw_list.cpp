@@ -26,8 +26,8 @@ Placement Place(Vector2 screenOrigin, float degrees, Vector2 scale, float pixels
 }
 
 // World objects: local units are SVG units, 108 to a world unit.
-Placement PlaceInWorld(const Transform& t, const Camera& camera) {
-  return Place(camera.WorldToScreen(t.Position().XY()), t.Rotation(), t.Scale(),
+Placement PlaceInWorld(Vector2 position, float rotation, Vector2 scale, const Camera& camera) {
+  return Place(camera.WorldToScreen(position), rotation, scale,
                camera.PixelsPerUnit() / kSvgUnitsPerWorldUnit);
 }
 
@@ -93,7 +93,8 @@ bool DrawItem::ToLocal(Vector2 screen, Vector2& out) const {
 
 void DrawList::Clear() {
   items_.clear();
-  worldEntries_.clear();
+  worldItems_.clear();
+  worldKeys_.clear();
   canvases_.clear();
   linePoints_.clear();
   tints_.clear();
@@ -105,18 +106,18 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   world_ = &world;
   sizes_ = &sizes;
   targetsOnly_ = false;
+  const WorldFrame worldOrigin;
   for (const Transform* root : world.Roots())
-    FindDrawables(*root);
+    FindDrawables(*root, worldOrigin);
   // Lower order first; within an order the farther (larger z) first; ties keep the order of
   // discovery (scene order), so the sort needs no buffer of its own.
-  std::sort(worldEntries_.begin(), worldEntries_.end(),
-            [](const WorldEntry& a, const WorldEntry& b) {
-              if (a.order != b.order) return a.order < b.order;
-              if (a.depth != b.depth) return a.depth > b.depth;
-              return a.discovery < b.discovery;
-            });
-  for (const WorldEntry& entry : worldEntries_)
-    items_.push_back(entry.item);
+  std::sort(worldKeys_.begin(), worldKeys_.end(), [](const WorldKey& a, const WorldKey& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.discovery < b.discovery;
+  });
+  for (const WorldKey& key : worldKeys_)
+    items_.push_back(worldItems_[key.discovery]);
   BuildCanvases(world.camera);
 }
 
@@ -179,7 +180,28 @@ void DrawList::BuildUi(const World& world) {
   BuildCanvases(world.camera);
 }
 
-void DrawList::FindDrawables(const Transform& node) {
+// The sums the transform's own position, rotation and scale make walking up to the root, made
+// once per object on the way down.
+DrawList::WorldFrame DrawList::WorldFrame::Child(const Transform& child) const {
+  WorldFrame frame;
+  const Vector3 local = child.localPosition;
+  const Vector2 world = ToWorld(local);
+  frame.position = {world.x, world.y, position.z + local.z};
+  frame.rotation = rotation + child.localRotation;
+  frame.scale = {scale.x * child.localScale.x, scale.y * child.localScale.y};
+  float c = 1.0f, s = 0.0f;  // an unturned child (most of them) needs no trigonometry
+  if (child.localRotation != 0.0f) {
+    c = std::cos(child.localRotation * Deg2Rad);
+    s = std::sin(child.localRotation * Deg2Rad);
+  }
+  // The child's axes, turned and scaled, seen through the parent's.
+  const Vector2 x = Vector2{c, s} * child.localScale.x, y = Vector2{-s, c} * child.localScale.y;
+  frame.columnX = columnX * x.x + columnY * x.y;
+  frame.columnY = columnX * y.x + columnY * y.y;
+  return frame;
+}
+
+void DrawList::FindDrawables(const Transform& node, const WorldFrame& parent) {
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
   for (const auto& component : object.Components()) {
@@ -188,24 +210,25 @@ void DrawList::FindDrawables(const Transform& node) {
       return;  // everything below belongs to the canvas
     }
   }
+  const WorldFrame frame = parent.Child(node);
   for (const auto& component : object.Components()) {
-    if (Shows(*component)) AddWorldComponent(*component);
+    if (Shows(*component)) AddWorldComponent(*component, frame);
   }
   for (const Transform* child : node.Children())
-    FindDrawables(*child);
+    FindDrawables(*child, frame);
 }
 
-void DrawList::AddWorldComponent(const Component& component) {
-  const Transform& t = component.GetTransform();
+void DrawList::AddWorldComponent(const Component& component, const WorldFrame& frame) {
   const Camera& camera = world_->camera;
-  WorldEntry entry{{}, 0, t.Position().z, worldEntries_.size()};
-
+  const Placement placed = PlaceInWorld(frame.position.XY(), frame.rotation, frame.scale, camera);
+  DrawItem item;
+  int order = 0;
   if (auto* sprite = ComponentAs<const SpriteRenderer>(&component)) {
     const SpriteAsset* asset =
         sprite->sprite.Empty() ? nullptr : &sizes_->Asset(sprite->sprite.path);
     if (!asset || !asset->box) return;
     const std::optional<SvgBox>& box = asset->box;
-    Placement p = PlaceInWorld(t, camera);
+    Placement p = placed;
     if (sprite->size) {
       p.axisX = p.axisX * (sprite->size->x * kSvgUnitsPerWorldUnit / box->width);
       p.axisY = p.axisY * (sprite->size->y * kSvgUnitsPerWorldUnit / box->height);
@@ -213,40 +236,41 @@ void DrawList::AddWorldComponent(const Component& component) {
     // A flip mirrors the picture about its pivot.
     if (sprite->flipX) p.axisX = -p.axisX;
     if (sprite->flipY) p.axisY = -p.axisY;
-    entry.item = PlacedItem(DrawKind::Sprite, component, p);
+    item = PlacedItem(DrawKind::Sprite, component, p);
     Vector2 pivot = PivotOf(sprite->sprite, *box);
-    entry.item.local = {-pivot.x, pivot.y - box->height, box->width, box->height};
-    entry.item.sprite = &sprite->sprite;
-    entry.item.asset = asset;
-    entry.item.svgBox = *box;
-    entry.item.color = sprite->color;
-    entry.item.flash = Clamp01(sprite->flash);
-    entry.order = sprite->order;
+    item.local = {-pivot.x, pivot.y - box->height, box->width, box->height};
+    item.sprite = &sprite->sprite;
+    item.asset = asset;
+    item.svgBox = *box;
+    item.color = sprite->color;
+    item.flash = Clamp01(sprite->flash);
+    order = sprite->order;
   } else if (auto* mesh = ComponentAs<const TextMesh>(&component)) {
     if (mesh->text.empty()) return;
-    entry.item = PlacedItem(DrawKind::Text, component, PlaceInWorld(t, camera));
-    entry.item.text = &mesh->text;
-    entry.item.fontSize = mesh->fontSize;
-    entry.item.anchor = mesh->alignment;
-    entry.item.bold = mesh->bold;
-    entry.item.color = mesh->color;
-    entry.order = mesh->order;
+    item = PlacedItem(DrawKind::Text, component, placed);
+    item.text = &mesh->text;
+    item.fontSize = mesh->fontSize;
+    item.anchor = mesh->alignment;
+    item.bold = mesh->bold;
+    item.color = mesh->color;
+    order = mesh->order;
   } else if (auto* line = ComponentAs<const LineRenderer>(&component)) {
     if (line->points.size() < 2) return;
-    entry.item = PlacedItem(DrawKind::Line, component, PlaceInWorld(t, camera));
-    entry.item.firstPoint = linePoints_.size();
-    entry.item.pointCount = line->points.size();
+    item = PlacedItem(DrawKind::Line, component, placed);
+    item.firstPoint = linePoints_.size();
+    item.pointCount = line->points.size();
     for (const Vector3& point : line->points) {
-      Vector3 world = line->useWorldSpace ? point : t.TransformPoint(point);
-      linePoints_.push_back(camera.WorldToScreen(world.XY()));
+      Vector2 world = line->useWorldSpace ? point.XY() : frame.ToWorld(point);
+      linePoints_.push_back(camera.WorldToScreen(world));
     }
-    entry.item.lineWidth = line->width * camera.PixelsPerUnit();
-    entry.item.color = line->color;
-    entry.order = line->order;
+    item.lineWidth = line->width * camera.PixelsPerUnit();
+    item.color = line->color;
+    order = line->order;
   } else {
     return;
   }
-  worldEntries_.push_back(entry);
+  worldKeys_.push_back({order, frame.position.z, std::uint32_t(worldItems_.size())});
+  worldItems_.push_back(item);
 }
 
 void DrawList::BuildCanvases(const Camera& camera) {

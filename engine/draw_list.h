@@ -86,15 +86,28 @@ class DrawList {
     const Canvas* canvas;
     std::size_t discovery;
   };
-  struct WorldEntry {
-    DrawItem item;
+  // Where a world item goes in painting order; the item itself stays in worldItems_.
+  struct WorldKey {
     int order;
     float depth;
-    std::size_t discovery;
+    std::uint32_t discovery;  // its index in worldItems_
+  };
+  // An object's place in the world as its chain of parents makes it: its position, rotation and
+  // scale, and where its local axes point (local point → world point).
+  struct WorldFrame {
+    Vector3 position;
+    float rotation = 0.0f;
+    Vector2 scale{1.0f, 1.0f};
+    Vector2 columnX{1.0f, 0.0f};
+    Vector2 columnY{0.0f, 1.0f};
+    WorldFrame Child(const Transform& child) const;
+    Vector2 ToWorld(Vector3 local) const {
+      return position.XY() + columnX * local.x + columnY * local.y;
+    }
   };
   void Clear();
-  void FindDrawables(const Transform& node);
-  void AddWorldComponent(const Component& component);
+  void FindDrawables(const Transform& node, const WorldFrame& parent);
+  void AddWorldComponent(const Component& component, const WorldFrame& frame);
   void BuildCanvases(const Camera& camera);
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
@@ -106,7 +119,8 @@ class DrawList {
   SpriteSizes* sizes_ = nullptr;  // while building a whole frame
   bool targetsOnly_ = false;      // while building for a hit test
   std::vector<DrawItem> items_;
-  std::vector<WorldEntry> worldEntries_;
+  std::vector<DrawItem> worldItems_;
+  std::vector<WorldKey> worldKeys_;
   std::vector<CanvasRoot> canvases_;
   std::vector<Vector2> linePoints_;
   std::vector<std::pair<const Graphic*, Color>> tints_;  // button tints of this frame

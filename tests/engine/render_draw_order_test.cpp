@@ -143,6 +143,42 @@ TEST_F(DrawOrder, RotationScaleAndFlipTurnTheLocalAxes) {
   }
 }
 
+// The list composes each object's place on the way down the tree; it must agree with the
+// transform's own world position, rotation and scale, which walk up from the object.
+TEST_F(DrawOrder, ANestedSpriteIsPlacedAsItsWorldTransformSays) {
+  SpriteRenderer& grandparent = AddSprite("grandparent", 0, 1.0f);
+  grandparent.GetTransform().localPosition = {-2.0f, 1.0f, 1.0f};
+  grandparent.GetTransform().localRotation = 30.0f;
+  SpriteRenderer& parent = AddSprite("parent", 0, 0.5f, &grandparent.Object());
+  parent.GetTransform().localPosition = {1.5f, -0.5f, 0.5f};
+  parent.GetTransform().localScale = {2.0f, 0.5f};
+  SpriteRenderer& child = AddSprite("child", 0, -0.25f, &parent.Object());
+  child.GetTransform().localPosition = {0.75f, 2.0f, -0.25f};
+  child.GetTransform().localRotation = -45.0f;
+  child.GetTransform().localScale = {1.5f, 1.0f};
+
+  const Transform& nested = child.GetTransform();
+  SpriteRenderer& twin = AddSprite("twin", 0, 0.0f);
+  twin.GetTransform().localPosition = nested.Position();
+  twin.GetTransform().localRotation = nested.Rotation();
+  twin.GetTransform().localScale = nested.Scale();
+
+  list.Build(world, sizes);
+  auto item = [this](const std::string& name) {
+    for (const DrawItem& drawn : list.Items())
+      if (drawn.source->Object().Name() == name) return drawn;
+    ADD_FAILURE() << name << " is not drawn";
+    return DrawItem{};
+  };
+  const DrawItem placed = item("child"), expected = item("twin");
+  for (const Vector2 local : {Vector2{0.0f, 0.0f}, Vector2{108.0f, 0.0f}, Vector2{0.0f, 54.0f}}) {
+    EXPECT_NEAR(placed.ToScreen(local).x, expected.ToScreen(local).x, 1e-2f);
+    EXPECT_NEAR(placed.ToScreen(local).y, expected.ToScreen(local).y, 1e-2f);
+  }
+  // World depths 1.5, 1.25 (the child and its twin, in scene order) and 1.
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"parent", "child", "twin", "grandparent"}));
+}
+
 TEST_F(DrawOrder, UiIsPlacedInReferencePixelsOfTheFittedCanvas) {
   world.camera.SetScreenSize(1000, 1000);  // picture 1000 × 562.5, bars above and below
   SceneObject& canvas = world.CreateObject("canvas");
