@@ -34,9 +34,6 @@ double ThreadMicroseconds() {
 // What one frame handed to SDL, to hand it over again unchanged.
 class RecordedFrame : public engine::sdl::GeometryObserver {
  public:
-  void Cleared(SDL_Color background, const SDL_FRect& picture) override {
-    ops_.push_back(Clear{background, picture});
-  }
   void Clipped(const SDL_Rect& clip) override { ops_.push_back(clip); }
   void Drew(SDL_Texture* texture, const SDL_Vertex* vertices, int count) override {
     ops_.push_back(Geometry{texture, std::vector<SDL_Vertex>(vertices, vertices + count)});
@@ -48,12 +45,9 @@ class RecordedFrame : public engine::sdl::GeometryObserver {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const Op& op : ops_) {
-      if (const auto* clear = std::get_if<Clear>(&op)) {
-        SDL_SetRenderDrawColor(renderer, clear->color.r, clear->color.g, clear->color.b, 255);
-        SDL_RenderFillRectF(renderer, &clear->picture);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      } else if (const auto* clip = std::get_if<SDL_Rect>(&op)) {
+      if (const auto* clip = std::get_if<SDL_Rect>(&op)) {
         SDL_RenderSetClipRect(renderer, clip);
       } else {
         const Geometry& g = std::get<Geometry>(op);
@@ -65,15 +59,11 @@ class RecordedFrame : public engine::sdl::GeometryObserver {
   std::size_t Calls() const { return ops_.size(); }
 
  private:
-  struct Clear {
-    SDL_Color color;
-    SDL_FRect picture;
-  };
   struct Geometry {
     SDL_Texture* texture;
     std::vector<SDL_Vertex> vertices;
   };
-  using Op = std::variant<Clear, SDL_Rect, Geometry>;
+  using Op = std::variant<SDL_Rect, Geometry>;
   std::vector<Op> ops_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/texture_format.h"
 #include "engine/world.h"
 
 namespace engine::sdl {
@@ -139,6 +140,17 @@ void Bisect(const SDL_Vertex* t, SDL_Vertex* first, SDL_Vertex* second) {
 
 // Atlas pages grow with the picture, so a battle's small sprites take one or two pages at any
 // screen size.
+SDL_Texture* WhiteTexel(SDL_Renderer* renderer) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!texture) return nullptr;
+  const Uint32 white = 0xffffffff;
+  SDL_UpdateTexture(texture, nullptr, &white, 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
 int PageSide(float pictureHeight, int maxRasterSide) {
   int side = 256;
   while (side < 2048 && float(side) < pictureHeight * 0.6f)
@@ -159,6 +171,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Resources& resources)
   SDL_GetRendererInfo(renderer, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   maxRasterSide_ = MaxRasterSide(info);
+  if (!software_) white_.reset(WhiteTexel(renderer));
 }
 
 bool SdlRenderer::Draw(World& world) {
@@ -206,15 +219,11 @@ void SdlRenderer::Paint(World& world) {
   const SDL_Color bars = ToSdl(world.camera.letterbox);
   SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(renderer_);
-  SDL_Color background = ToSdl(world.camera.background);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  SDL_FRect picture{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-  SDL_RenderFillRectF(renderer_, &picture);
-  if (observer_) observer_->Cleared(background, picture);
+  clipSet_ = false;
+  FillPicture(world.camera.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   DropTexturesTheSceneNoLongerDraws(world);
-  clipSet_ = false;
   for (const engine::DrawItem& item : list_.Items()) {
     SetClip(item);
     DrawItem(item);
@@ -222,6 +231,25 @@ void SdlRenderer::Paint(World& world) {
   FlushBatch();
   sprites_.EndFrame();
   texts_.EndFrame();
+}
+
+// The picture's ground, opaque: on the GL one more quad, from the white texel.
+void SdlRenderer::FillPicture(Color background) {
+  SetClip(viewport_);
+  const SDL_Color c = ToSdl(background.WithAlpha(1.0f));
+  if (!white_) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const SDL_FRect picture{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderFillRectF(renderer_, &picture);
+    return;
+  }
+  const Rect& v = viewport_;
+  const SDL_Vertex corners[] = {{{v.x, v.y}, c, {0, 0}},
+                                {{v.x + v.w, v.y}, c, {0, 0}},
+                                {{v.x, v.y + v.h}, c, {0, 0}},
+                                {{v.x + v.w, v.y + v.h}, c, {0, 0}}};
+  static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
+  Submit(white_.get(), corners, kIndices, 6);
 }
 
 void SdlRenderer::SetClip(const engine::DrawItem& item) {
@@ -232,6 +260,10 @@ void SdlRenderer::SetClip(const engine::DrawItem& item) {
     float y1 = std::min(clip.y + clip.h, item.clip.y + item.clip.h);
     clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
+  SetClip(clip);
+}
+
+void SdlRenderer::SetClip(Rect clip) {
   if (clipSet_ && clip == clip_) return;
   FlushBatch();  // what is batched was meant for the old rectangle
   clip_ = clip;
@@ -280,6 +312,7 @@ void SdlRenderer::CutToClip(const SDL_Vertex* vertices, const int* indices, int 
 void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
                          int indexCount) {
   if (!software_) {
+    if (!texture) texture = white_.get();  // a fill
     // Runs of one texture under one clip rectangle go to SDL as one geometry call.
     if (texture != batchTexture_) FlushBatch();
     batchTexture_ = texture;

@@ -16,12 +16,11 @@
 
 namespace engine::sdl {
 
-// Sees what the renderer hands to SDL, in order: the drawing benchmark replays it as the plain SDL
-// program that draws the same picture.
+// Sees what the renderer hands to SDL after clearing the output, in order: the drawing benchmark
+// replays it as the plain SDL program that draws the same picture.
 class GeometryObserver {
  public:
   virtual ~GeometryObserver() = default;
-  virtual void Cleared(SDL_Color background, const SDL_FRect& picture) = 0;
   virtual void Clipped(const SDL_Rect& clip) = 0;
   virtual void Drew(SDL_Texture* texture, const SDL_Vertex* vertices, int count) = 0;
 };
@@ -52,6 +51,7 @@ class SdlRenderer : public Renderer {
   void BuildList(World& world);
   void FitToOutput(World& world);
   void Paint(World& world);
+  void FillPicture(Color background);
   void DrawItem(const engine::DrawItem& item);
   // The raster a sprite item is drawn from; none when it draws nothing.
   struct SpriteRaster {
@@ -71,6 +71,7 @@ class SdlRenderer : public Renderer {
   // `area`: the texture coordinates of the box's corners (the raster's part of its texture).
   void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area, Color color);
   void SetClip(const engine::DrawItem& item);
+  void SetClip(Rect clip);
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
   // Appends the triangles, cut to the clip rectangle unless wholly inside it.
   void CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
@@ -97,6 +98,9 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call
   SDL_Texture* batchTexture_ = nullptr;
   bool software_ = false;
+  // One white texel that the GL draws fills from, so that everything it draws is drawn one way
+  // (textured, blended, in one pixel format): each other way costs the GL a program of its own.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> white_{nullptr, SDL_DestroyTexture};
   GeometryObserver* observer_ = nullptr;
   int maxRasterSide_ = 0;  // the largest raster side the renderer's textures hold
   std::vector<SDL_Vertex> polygon_, scratch_, clipped_, pieces_;

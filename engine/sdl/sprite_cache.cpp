@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/sdl/texture_format.h"
+
 namespace engine::sdl {
 
 SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
@@ -48,7 +50,7 @@ namespace {
 
 // Every pixel turned white, keeping its coverage.
 SDL_Surface* WhiteSilhouette(SDL_Surface* picture) {
-  SDL_Surface* white = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* white = SDL_ConvertSurfaceFormat(picture, kTexturePixelFormat, 0);
   if (!white) return nullptr;
   SDL_LockSurface(white);
   for (int y = 0; y < white->h; ++y) {
@@ -63,12 +65,12 @@ SDL_Surface* WhiteSilhouette(SDL_Surface* picture) {
 // The picture with a border of its own edge pixels: drawn from a page, its edges are sampled
 // as they would be from a texture of its own, never into a neighbour.
 SDL_Surface* Framed(SDL_Surface* picture) {
-  SDL_Surface* source = picture->format->format == SDL_PIXELFORMAT_RGBA32
+  SDL_Surface* source = picture->format->format == kTexturePixelFormat
                             ? picture
-                            : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+                            : SDL_ConvertSurfaceFormat(picture, kTexturePixelFormat, 0);
   if (!source) return nullptr;
   SDL_Surface* framed =
-      SDL_CreateRGBSurfaceWithFormat(0, source->w + 2, source->h + 2, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_CreateRGBSurfaceWithFormat(0, source->w + 2, source->h + 2, 32, kTexturePixelFormat);
   if (framed) {
     auto row = [](SDL_Surface* surface, int y) {
       return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
@@ -171,7 +173,7 @@ bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
 
 SpriteCache::Page* SpriteCache::NewPage() {
   SDL_Texture* texture = ReadyToDraw(SDL_CreateTexture(
-      renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_));
+      renderer_, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_));
   if (!texture) return nullptr;
   textureBytes_ += PageBytes();
   return &pages_.emplace_back(Page{texture, ShelfPacker(pageSide_)});

@@ -1,5 +1,7 @@
 #include "engine/sdl/text_cache.h"
 
+#include "engine/sdl/texture_format.h"
+
 namespace engine::sdl {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
@@ -53,8 +55,11 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bol
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     TTF_SetFontOutline(font, outline);
     std::string line(text);
-    SDL_Surface* surface =
+    SDL_Surface* rendered =
         TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface =
+        rendered ? SDL_ConvertSurfaceFormat(rendered, kTexturePixelFormat, 0) : nullptr;
+    SDL_FreeSurface(rendered);
     TTF_SetFontOutline(font, 0);
     if (surface) {
       entry.texture = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};

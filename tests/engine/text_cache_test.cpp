@@ -8,6 +8,7 @@
 
 #include "engine/resources.h"
 #include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_format.h"
 
 namespace engine::sdl {
 namespace {
@@ -74,6 +75,19 @@ TEST_F(TextCacheTest, LargerSizesGiveLargerTextsAndBoldIsWider) {
   EXPECT_GT(large.first, small.first * 3 / 2);
   EXPECT_GT(large.second, small.second * 3 / 2);
   EXPECT_GT(bold.first, large.first);
+}
+
+// The GL needs a program for each pixel format it samples; texts share the sprites' one.
+TEST_F(TextCacheTest, TextsAreInThePixelFormatOfTheSprites) {
+  auto cache = NewCache();
+  for (int outline : {0, 2}) {
+    const TextCache::Texture text =
+        cache->Get("WAVE 3", 24, true, TextCache::LineAlign::Left, outline);
+    ASSERT_NE(text.texture, nullptr);
+    Uint32 format = 0;
+    SDL_QueryTexture(text.texture, &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, kTexturePixelFormat) << SDL_GetPixelFormatName(format);
+  }
 }
 
 TEST_F(TextCacheTest, MissingFontsGiveNoTexture) {
