@@ -138,8 +138,6 @@ void Bisect(const SDL_Vertex* t, SDL_Vertex* first, SDL_Vertex* second) {
   second[0] = middle, second[1] = b, second[2] = opposite;
 }
 
-// Atlas pages grow with the picture, so a battle's small sprites take one or two pages at any
-// screen size.
 SDL_Texture* WhiteTexel(SDL_Renderer* renderer) {
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -149,13 +147,6 @@ SDL_Texture* WhiteTexel(SDL_Renderer* renderer) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
-}
-
-int PageSide(float pictureHeight, int maxRasterSide) {
-  int side = 256;
-  while (side < 2048 && float(side) < pictureHeight * 0.6f)
-    side *= 2;
-  return std::min(side, maxRasterSide);
 }
 
 }  // namespace
@@ -205,7 +196,7 @@ void SdlRenderer::FitToOutput(World& world) {
   if (world.camera.Viewport() != viewport_) {
     viewport_ = world.camera.Viewport();
     // The software renderer (screenshots) keeps a texture per raster.
-    sprites_.UsePages(software_ ? 0 : PageSide(viewport_.h, maxRasterSide_));
+    sprites_.UsePages(software_ ? PageSize{} : PageSizeFor(viewport_.h, maxRasterSide_));
     texts_.Clear();
     shownPicture_.reset();
   }

@@ -12,16 +12,16 @@ int ShelfPacker::HeightClass(int height) {
 }
 
 std::optional<PagePlace> ShelfPacker::Place(int width, int height) {
-  if (width <= 0 || height <= 0 || width > side_ || height > side_) return std::nullopt;
+  if (width <= 0 || height <= 0 || width > width_ || height > height_) return std::nullopt;
   const int wanted = HeightClass(height);
   if (Shelf* shelf = LowestShelfThatTakes(width, height, wanted))
     return TakeFrom(*shelf, width, height);
-  if (Shelf* shelf = EmptyShelfCutTo(std::min(wanted, side_), height))
+  if (Shelf* shelf = EmptyShelfCutTo(std::min(wanted, height_), height))
     return TakeFrom(*shelf, width, height);
   const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-  const int shelfHeight = std::min(wanted, side_ - top);
+  const int shelfHeight = std::min(wanted, height_ - top);
   if (shelfHeight < height) return std::nullopt;
-  shelves_.push_back(Shelf{top, shelfHeight, {Span{0, side_}}});
+  shelves_.push_back(Shelf{top, shelfHeight, {Span{0, width_}}});
   return TakeFrom(shelves_.back(), width, height);
 }
 
@@ -48,7 +48,7 @@ ShelfPacker::Shelf* ShelfPacker::EmptyShelfCutTo(int wanted, int height) {
   }
   if (best == shelves_.end()) return nullptr;
   if (best->height > wanted) {
-    const Shelf rest{best->y + wanted, best->height - wanted, {Span{0, side_}}};
+    const Shelf rest{best->y + wanted, best->height - wanted, {Span{0, width_}}};
     best->height = wanted;
     best = std::prev(shelves_.insert(std::next(best), rest));
   }

@@ -14,21 +14,22 @@ struct PagePlace {
   bool operator==(const PagePlace&) const = default;
 };
 
-// Places rectangles on a square page in shelves: rows of one height class, filled from the left,
+// Places rectangles on a page in shelves: rows of one height class, filled from the left,
 // opened one under the other. A freed place is taken again by a rectangle that fits in it; a
 // shelf left empty joins the empty shelves next to it and is cut again to the height the next
 // rectangle needs, and empty shelves at the bottom give their rows back. Height classes step by
 // a quarter to a third, so a rectangle wastes at most a quarter of its shelf's height.
 class ShelfPacker {
  public:
-  explicit ShelfPacker(int side) : side_(side) {}
+  ShelfPacker(int width, int height) : width_(width), height_(height) {}
 
   // Where a width × height rectangle goes; none when the page has no room for it.
   std::optional<PagePlace> Place(int width, int height);
   // Gives a place from Place back.
   void Free(const PagePlace& place);
   bool Empty() const { return shelves_.empty(); }
-  int Side() const { return side_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   // The shelf height a rectangle of this height takes: 8, 10, 12, 16, 20, 24, 32, …
   static int HeightClass(int height);
@@ -51,7 +52,8 @@ class ShelfPacker {
   Shelf* ShelfAt(int y);
   void JoinEmptyShelves();
 
-  int side_;
+  int width_;
+  int height_;
   std::vector<Shelf> shelves_;  // top to bottom
 };
 

@@ -17,6 +17,24 @@ SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
   return surface;
 }
 
+// Atlas pages grow with the picture, as its rasters do. A busy battle's small rasters cover about
+// a third of the picture's height squared and shelves fill a page to about two thirds, so a page
+// of 0.8 of that square holds them all: the drawing does not go back and forth between two pages
+// many times a frame, as it did between square pages half that size. Sides are powers of two,
+// the width first, within what the renderer's textures hold.
+PageSize PageSizeFor(float pictureHeight, int maxTextureSide) {
+  PageSize page{256, 256};
+  const float wanted = 0.8f * pictureHeight * pictureHeight;
+  while (float(page.width) * float(page.height) < wanted && page.height < 2048) {
+    if (page.width == page.height) {
+      page.width *= 2;
+    } else {
+      page.height *= 2;
+    }
+  }
+  return {std::min(page.width, maxTextureSide), std::min(page.height, maxTextureSide)};
+}
+
 SpriteCache::~SpriteCache() {
   Clear();
   for (auto& [key, surface] : prepared_)
@@ -143,11 +161,11 @@ SDL_Surface* SpriteCache::Picture(const SpriteAsset& asset, int width, int heigh
   return surface;
 }
 
-// Rasters up to a quarter of a page on either side share pages; bigger ones are few and fill
-// much of the screen, so they keep textures of their own.
+// Rasters up to a quarter of a page's height on either side share pages; bigger ones are few and
+// fill much of the screen, so they keep textures of their own.
 bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
   const int width = picture->w + 2, height = picture->h + 2;  // the border
-  if (width > pageSide_ / 4 || height > pageSide_ / 4) return false;
+  if (width > pageSize_.height / 4 || height > pageSize_.height / 4) return false;
   SDL_Surface* framed = Framed(picture);
   if (!framed) return false;
   Page* page = nullptr;
@@ -160,10 +178,10 @@ bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
   if (place) {
     const SDL_Rect rect{place->x, place->y, place->width, place->height};
     SDL_UpdateTexture(page->texture, &rect, framed->pixels, framed->pitch);
-    const float side = float(pageSide_);
+    const float pageWidth = float(pageSize_.width), pageHeight = float(pageSize_.height);
     entry.drawn = {page->texture,
-                   {float(place->x + 1) / side, float(place->y + 1) / side,
-                    float(picture->w) / side, float(picture->h) / side}};
+                   {float(place->x + 1) / pageWidth, float(place->y + 1) / pageHeight,
+                    float(picture->w) / pageWidth, float(picture->h) / pageHeight}};
     entry.page = page;
     entry.place = *place;
   }
@@ -173,10 +191,10 @@ bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
 
 SpriteCache::Page* SpriteCache::NewPage() {
   SDL_Texture* texture = ReadyToDraw(SDL_CreateTexture(
-      renderer_, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_));
+      renderer_, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, pageSize_.width, pageSize_.height));
   if (!texture) return nullptr;
   textureBytes_ += PageBytes();
-  return &pages_.emplace_back(Page{texture, ShelfPacker(pageSide_)});
+  return &pages_.emplace_back(Page{texture, ShelfPacker(pageSize_.width, pageSize_.height)});
 }
 
 void SpriteCache::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
@@ -247,9 +265,9 @@ void SpriteCache::Clear() {
   textureBytes_ = 0;
 }
 
-void SpriteCache::UsePages(int pageSide) {
+void SpriteCache::UsePages(PageSize pageSize) {
   Clear();
-  pageSide_ = pageSide;
+  pageSize_ = pageSize;
 }
 
 }  // namespace engine::sdl

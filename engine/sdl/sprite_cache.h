@@ -19,6 +19,16 @@ namespace engine::sdl {
 // Safe on any thread: it touches no renderer.
 SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height);
 
+// The size of an atlas page in pixels; an empty one means no pages.
+struct PageSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PageSize&) const = default;
+};
+
+// The page for rasters of a picture this many pixels high.
+PageSize PageSizeFor(float pictureHeight, int maxTextureSide);
+
 // A raster as it is drawn: its texture and the part of it the raster takes, in texture
 // coordinates (0 to 1): the whole texture, or the raster's place on a shared atlas page.
 struct SpriteTexture {
@@ -30,19 +40,18 @@ struct SpriteTexture {
 // Textures of SVG sprites rasterised at the pixel sizes the screen asks for, keyed by (sprite
 // file, width, height) without building any text, from the text its asset holds. Small rasters
 // share atlas pages, so a frame hands the GL a few textures rather than one per sprite (each
-// change of texture costs the GL a copy of its whole drawing state). A raster not used for a
-// while is freed, and so are the least recently used ones while the textures together pass
-// their budget; Clear() drops everything (the screen size changed, every sprite needs a new
-// raster).
+// change of texture costs the GL a copy of its whole drawing state). A raster not used for
+// a while is freed, and so are the least recently used ones while the textures together pass their
+// budget; Clear() drops everything (the screen size changed, every sprite needs a new raster).
 class SpriteCache {
  public:
   // Enough for every sprite of a busy battle at 4K, with room for the next scene's.
   static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
 
-  // Pages are `pageSide` pixels square; 0 gives every raster a texture of its own.
+  // Without a page size every raster has a texture of its own.
   explicit SpriteCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes,
-                       int pageSide = 0)
-      : renderer_(renderer), budgetBytes_(budgetBytes), pageSide_(pageSide) {}
+                       PageSize pageSize = {})
+      : renderer_(renderer), budgetBytes_(budgetBytes), pageSize_(pageSize) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -71,8 +80,8 @@ class SpriteCache {
   void Keep(const SpriteAsset& asset, int width, int height, bool silhouette = false);
   void DropAllNotKept();
   void Clear();
-  // Clears, and gives the rasters made from now on pages of this side (0: none).
-  void UsePages(int pageSide);
+  // Clears, and gives the rasters made from now on pages of this size (none when empty).
+  void UsePages(PageSize pageSize);
   std::size_t RasterCount() const { return textures_.size(); }
   std::size_t PageCount() const { return pages_.size(); }
   // What the textures take: the rasters of their own and the pages.
@@ -104,7 +113,9 @@ class SpriteCache {
   SDL_Surface* Picture(const SpriteAsset& asset, int width, int height, bool silhouette);
   bool PutOnAPage(SDL_Surface* picture, Entry& entry);
   Page* NewPage();
-  std::size_t PageBytes() const { return std::size_t(pageSide_) * std::size_t(pageSide_) * 4; }
+  std::size_t PageBytes() const {
+    return std::size_t(pageSize_.width) * std::size_t(pageSize_.height) * 4;
+  }
   void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
   template <class Unwanted>
   void FreeWhere(Unwanted unwanted);
@@ -113,7 +124,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::size_t budgetBytes_;
   std::size_t textureBytes_ = 0;
-  int pageSide_;
+  PageSize pageSize_;
   std::unordered_map<Key, Entry, KeyHash> textures_;
   std::list<Page> pages_;                                   // a list: entries point at their page
   std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"

@@ -28,8 +28,8 @@ std::vector<PagePlace> PlaceAll(ShelfPacker& packer,
     EXPECT_EQ(place->height, height);
     EXPECT_GE(place->x, 0);
     EXPECT_GE(place->y, 0);
-    EXPECT_LE(place->x + width, packer.Side());
-    EXPECT_LE(place->y + height, packer.Side());
+    EXPECT_LE(place->x + width, packer.Width());
+    EXPECT_LE(place->y + height, packer.Height());
     for (const PagePlace& earlier : places)
       EXPECT_FALSE(Overlap(*place, earlier)) << width << "x" << height << " lies on another";
     places.push_back(*place);
@@ -46,7 +46,7 @@ const std::vector<std::pair<int, int>> kBattleRasters = {
     {101, 60},  {91, 89},   {87, 87}, {34, 40},  {51, 11}, {49, 8},   {71, 34}, {101, 101}};
 
 TEST(ShelfPacker, ABattlesRastersFillOverHalfAPageWithoutOverlapping) {
-  ShelfPacker packer(512);
+  ShelfPacker packer(512, 512);
   std::vector<std::pair<int, int>> fitting;
   for (auto [width, height] : kBattleRasters) {
     if (packer.Place(width, height)) fitting.push_back({width, height});
@@ -55,20 +55,26 @@ TEST(ShelfPacker, ABattlesRastersFillOverHalfAPageWithoutOverlapping) {
   for (auto [width, height] : fitting)
     area += width * height;
   EXPECT_GE(area * 2, 512 * 512);
-  ShelfPacker again(512);
+  ShelfPacker again(512, 512);
   PlaceAll(again, fitting);
 }
 
+// The renderer's page at 720 lines, twice as wide as high, takes all of them.
+TEST(ShelfPacker, AWidePageTakesAllOfABattlesRasters) {
+  ShelfPacker packer(1024, 512);
+  PlaceAll(packer, kBattleRasters);
+}
+
 TEST(ShelfPacker, AFullPageHasNoRoomAndSaysSo) {
-  ShelfPacker packer(64);
+  ShelfPacker packer(64, 64);
   PlaceAll(packer, {{64, 32}, {64, 32}});
   EXPECT_FALSE(packer.Place(1, 1));
-  EXPECT_FALSE(ShelfPacker(64).Place(65, 10)) << "wider than the page";
-  EXPECT_FALSE(ShelfPacker(64).Place(0, 10));
+  EXPECT_FALSE(ShelfPacker(64, 64).Place(65, 10)) << "wider than the page";
+  EXPECT_FALSE(ShelfPacker(64, 64).Place(0, 10));
 }
 
 TEST(ShelfPacker, AFreedPlaceIsTakenAgain) {
-  ShelfPacker packer(64);
+  ShelfPacker packer(64, 64);
   const std::vector<PagePlace> places = PlaceAll(packer, {{32, 32}, {32, 32}, {32, 32}, {32, 32}});
   ASSERT_FALSE(packer.Place(16, 16)) << "the page is full";
   packer.Free(places[1]);
@@ -76,7 +82,7 @@ TEST(ShelfPacker, AFreedPlaceIsTakenAgain) {
 }
 
 TEST(ShelfPacker, NeighboursFreedAlongAShelfMakeRoomForAWiderOne) {
-  ShelfPacker packer(64);
+  ShelfPacker packer(64, 64);
   const std::vector<PagePlace> places = PlaceAll(packer, {{16, 16}, {16, 16}, {16, 16}, {16, 16}});
   PlaceAll(packer, {{64, 48}});  // the rest of the page
   packer.Free(places[2]);
@@ -85,7 +91,7 @@ TEST(ShelfPacker, NeighboursFreedAlongAShelfMakeRoomForAWiderOne) {
 }
 
 TEST(ShelfPacker, EmptiedShelvesJoinForATallerOne) {
-  ShelfPacker packer(64);
+  ShelfPacker packer(64, 64);
   const std::vector<PagePlace> places = PlaceAll(packer, {{64, 16}, {64, 16}, {64, 16}, {64, 16}});
   packer.Free(places[1]);
   packer.Free(places[2]);
@@ -93,7 +99,7 @@ TEST(ShelfPacker, EmptiedShelvesJoinForATallerOne) {
 }
 
 TEST(ShelfPacker, AnEmptyPageIsEmptyAgainOnceAllIsFreed) {
-  ShelfPacker packer(1024);
+  ShelfPacker packer(1024, 1024);
   const std::vector<PagePlace> places = PlaceAll(packer, kBattleRasters);
   EXPECT_FALSE(packer.Empty());
   for (const PagePlace& place : places)

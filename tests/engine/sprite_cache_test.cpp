@@ -34,8 +34,8 @@ class SpriteCacheTest : public testing::Test {
     SDL_FreeSurface(surface_);
   }
 
-  SpriteCache& Cache(std::size_t budget, int pageSide = 0) {
-    cache_ = std::make_unique<SpriteCache>(renderer_, budget, pageSide);
+  SpriteCache& Cache(std::size_t budget, PageSize pageSize = {}) {
+    cache_ = std::make_unique<SpriteCache>(renderer_, budget, pageSize);
     return *cache_;
   }
   const SpriteAsset& Asset(const std::string& path) { return sizes_.Asset(path); }
@@ -96,10 +96,10 @@ TEST_F(SpriteCacheTest, WhatTheFrameDrewStaysEvenOverTheBudget) {
   EXPECT_EQ(cache.RasterCount(), 0u);
 }
 
-constexpr int kPageSide = 256;
+constexpr PageSize kPage{512, 256};
 
 TEST_F(SpriteCacheTest, SmallRastersSharePagesInPlacesOfTheirOwn) {
-  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPageSide);
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPage);
   const SpriteTexture marker = cache.Get(Asset("sprites/engine_test/marker"), 48, 48);
   const SpriteTexture quadrants = cache.Get(Asset("sprites/engine_test/quadrants"), 40, 30);
   const SpriteTexture white = cache.Get(Asset("sprites/engine_test/marker"), 48, 48, true);
@@ -107,22 +107,41 @@ TEST_F(SpriteCacheTest, SmallRastersSharePagesInPlacesOfTheirOwn) {
   EXPECT_EQ(cache.PageCount(), 1u);
   EXPECT_EQ(quadrants.texture, marker.texture);
   EXPECT_EQ(white.texture, marker.texture);
-  EXPECT_FLOAT_EQ(marker.area.w * kPageSide, 48.0f);
+  EXPECT_FLOAT_EQ(marker.area.w * kPage.width, 48.0f);
+  EXPECT_FLOAT_EQ(marker.area.h * kPage.height, 24.0f);  // the marker is twice as wide as high
   const SDL_FRect &a = marker.area, &b = quadrants.area;
   EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
       << "two rasters on one page do not overlap";
-  EXPECT_EQ(cache.TextureBytes(), std::size_t(kPageSide) * kPageSide * 4) << "the page is all";
+  EXPECT_EQ(cache.TextureBytes(), std::size_t(kPage.width) * kPage.height * 4) << "the page is all";
 
   const SpriteTexture big = cache.Get(Asset("sprites/engine_test/marker"), 64, 64);
-  EXPECT_NE(big.texture, marker.texture) << "over a quarter of the page it has its own texture";
+  EXPECT_NE(big.texture, marker.texture)
+      << "over a quarter of the page's height it has its own texture";
   EXPECT_FLOAT_EQ(big.area.w, 1.0f);
+}
+
+TEST(PageSizeFor, APageGrowsWithThePictureWideningFirst) {
+  struct Case {
+    float pictureHeight;
+    int maxTextureSide;
+    PageSize page;
+  };
+  const Case cases[] = {
+      {180, 16384, {256, 256}},    {360, 16384, {512, 256}},    {720, 16384, {1024, 512}},
+      {900, 16384, {1024, 1024}},  {1080, 16384, {1024, 1024}}, {1440, 16384, {2048, 1024}},
+      {2160, 16384, {2048, 2048}}, {4320, 16384, {2048, 2048}}, {1440, 1024, {1024, 1024}},
+  };
+  for (const Case& c : cases) {
+    const PageSize page = PageSizeFor(c.pictureHeight, c.maxTextureSide);
+    EXPECT_EQ(page, c.page) << c.pictureHeight << " lines: " << page.width << "x" << page.height;
+  }
 }
 
 TEST_F(SpriteCacheTest, ARasterOnAPageLooksAsItsOwnTextureWould) {
   for (const char* path : {"sprites/engine_test/quadrants", "sprites/engine_test/marker"}) {
     const std::vector<Uint8> own =
         Shown(Cache(SpriteCache::kDefaultBudgetBytes).Get(Asset(path), 48, 48));
-    SpriteCache& paging = Cache(SpriteCache::kDefaultBudgetBytes, kPageSide);
+    SpriteCache& paging = Cache(SpriteCache::kDefaultBudgetBytes, kPage);
     paging.Get(Asset("sprites/engine_test/button"), 40, 20);  // a neighbour on the page
     const std::vector<Uint8> paged = Shown(paging.Get(Asset(path), 48, 48));
     ASSERT_EQ(paging.PageCount(), 1u);
@@ -131,7 +150,7 @@ TEST_F(SpriteCacheTest, ARasterOnAPageLooksAsItsOwnTextureWould) {
 }
 
 TEST_F(SpriteCacheTest, APageGoesWithItsLastRaster) {
-  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPageSide);
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPage);
   ASSERT_TRUE(cache.Get(Asset("sprites/engine_test/marker"), 48, 48));
   cache.EndFrame();
   ASSERT_TRUE(cache.Get(Asset("sprites/engine_test/quadrants"), 40, 30));
