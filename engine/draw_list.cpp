@@ -204,14 +204,14 @@ DrawList::WorldFrame DrawList::WorldFrame::Child(const Transform& child) const {
 void DrawList::FindDrawables(const Transform& node, const WorldFrame& parent) {
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
-  for (const auto& component : object.Components()) {
-    if (auto* canvas = ComponentAs<const Canvas>(component.get()); canvas && Shows(*canvas)) {
+  for (const Component* component : object.DrawingComponents()) {
+    if (auto* canvas = ComponentAs<const Canvas>(component); canvas && Shows(*canvas)) {
       canvases_.push_back({canvas, canvases_.size()});
       return;  // everything below belongs to the canvas
     }
   }
   const WorldFrame frame = parent.Child(node);
-  for (const auto& component : object.Components()) {
+  for (const Component* component : object.DrawingComponents()) {
     if (Shows(*component)) AddWorldComponent(*component, frame);
   }
   for (const Transform* child : node.Children())

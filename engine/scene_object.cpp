@@ -195,6 +195,7 @@ void SceneObject::KeepAcrossScenes() {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  if (c.family_ == ComponentFamily::Drawing) drawing_.push_back(&c);
   components_.push_back(std::move(component));
   c.OnAttached();
   c.OnActivityChanged();

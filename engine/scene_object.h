@@ -77,8 +77,17 @@ class Transform {
 };
 
 // The engine's families of components (disjoint), marked by their base classes, so that a
-// look-up for a family is a comparison rather than a dynamic_cast.
-enum class ComponentFamily : unsigned char { None, Behaviour, Graphic, Selectable, Collider };
+// look-up for a family is a comparison rather than a dynamic_cast. The drawing family (sprites,
+// texts and lines in the world, and canvases) is marked by its classes themselves: each object
+// keeps a list of its own, so that a frame touches nothing else.
+enum class ComponentFamily : unsigned char {
+  None,
+  Behaviour,
+  Graphic,
+  Selectable,
+  Collider,
+  Drawing
+};
 
 // A unique address per component class: the identity of a component's own class.
 template <class T>
@@ -243,6 +252,8 @@ class SceneObject {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Those of the drawing family, in the order they were added: all a frame looks at here.
+  const std::vector<const Component*>& DrawingComponents() const { return drawing_; }
 
  private:
   friend class World;
@@ -264,6 +275,7 @@ class SceneObject {
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<const Component*> drawing_;
   bool activeSelf_ = true;
   bool keptAcrossScenes_ = false;
   bool destroyed_ = false;

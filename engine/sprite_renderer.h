@@ -27,9 +27,9 @@ enum class TextAnchor {
 // (higher on top), then by depth: a larger world z is farther and is drawn first.
 class SpriteRenderer final : public Component {
  public:
-  SpriteRenderer() = default;
+  SpriteRenderer() : Component(ComponentFamily::Drawing) {}
   explicit SpriteRenderer(Sprite sprite_, int order_ = 0)
-      : sprite(std::move(sprite_)), order(order_) {}
+      : Component(ComponentFamily::Drawing), sprite(std::move(sprite_)), order(order_) {}
 
   Sprite sprite;
   Color color = Color::White();  // multiplies the sprite's colours, alpha included
@@ -46,9 +46,9 @@ class SpriteRenderer final : public Component {
 // a 54-unit text is half a world unit tall; it is centred on its object unless aligned otherwise.
 class TextMesh final : public Component {
  public:
-  TextMesh() = default;
+  TextMesh() : Component(ComponentFamily::Drawing) {}
   explicit TextMesh(std::string text_, float fontSize_ = 54.0f)
-      : text(std::move(text_)), fontSize(fontSize_) {}
+      : Component(ComponentFamily::Drawing), text(std::move(text_)), fontSize(fontSize_) {}
 
   std::string text;
   float fontSize = 54.0f;
@@ -61,6 +61,7 @@ class TextMesh final : public Component {
 // A polyline of constant width in the world.
 class LineRenderer final : public Component {
  public:
+  LineRenderer() : Component(ComponentFamily::Drawing) {}
   std::vector<Vector3> points;
   // Points are world positions; otherwise they are local to the object's transform.
   bool useWorldSpace = true;

@@ -17,8 +17,9 @@ namespace engine {
 // inside a canvas in hierarchy order (later siblings and children on top).
 class Canvas final : public Component {
  public:
-  Canvas() = default;
-  explicit Canvas(int sortingOrder_) : sortingOrder(sortingOrder_) {}
+  Canvas() : Component(ComponentFamily::Drawing) {}
+  explicit Canvas(int sortingOrder_)
+      : Component(ComponentFamily::Drawing), sortingOrder(sortingOrder_) {}
   ~Canvas() override;
   int sortingOrder = 0;
 
