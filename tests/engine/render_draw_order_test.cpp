@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/behaviour.h"
 #include "engine/draw_list.h"
 #include "engine/sprite_renderer.h"
 #include "engine/widgets.h"
@@ -60,6 +61,24 @@ TEST_F(DrawOrder, DepthAddsUpTheHierarchy) {
   AddSprite("child", 0, -2.0f, &parent.Object());  // world z -1: in front of z 0
   AddSprite("loner", 0, 0.0f);
   EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"parent", "loner", "child"}));
+}
+
+// A frame looks only at each object's drawing components; every kind of them is among those.
+TEST_F(DrawOrder, EveryKindOfWorldDrawingIsListedBesideOtherComponents) {
+  struct Idle : Behaviour {};
+  SpriteRenderer& sprite = AddSprite("sprite", 0, 0.0f);
+  SceneObject& text = world.CreateObject("text");
+  text.AddComponent<Idle>();
+  text.AddComponent<TextMesh>("WAVE 1");
+  SceneObject& line = world.CreateObject("line");
+  line.AddComponent<Idle>();
+  line.AddComponent<LineRenderer>().points = {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}};
+  sprite.Object().AddComponent<Idle>();
+  list.Build(world, sizes);
+  std::vector<DrawKind> kinds;
+  for (const DrawItem& item : list.Items())
+    kinds.push_back(item.kind);
+  EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::Sprite, DrawKind::Text, DrawKind::Line}));
 }
 
 TEST_F(DrawOrder, HiddenThingsAreNotDrawn) {
