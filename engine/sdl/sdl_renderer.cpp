@@ -204,14 +204,17 @@ void SdlRenderer::FitToOutput(World& world) {
 
 void SdlRenderer::Paint(World& world) {
   // The bars: the whole output is cleared in the letterbox colour, then the picture's background
-  // is laid and everything is clipped to the picture.
+  // is laid and everything is clipped to the picture. A picture that fills the output has no
+  // bars, and the clear lays its background (one layer fewer for the GL to fill).
+  const Vector2 output = world.camera.ScreenSize();
+  const bool hasBars = viewport_ != Rect{0.0f, 0.0f, output.x, output.y};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Color bars = ToSdl(world.camera.letterbox);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+  const SDL_Color clear = ToSdl(hasBars ? world.camera.letterbox : world.camera.background);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   clipSet_ = false;
-  FillPicture(world.camera.background);
+  if (hasBars) FillPicture(world.camera.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   DropTexturesTheSceneNoLongerDraws(world);
