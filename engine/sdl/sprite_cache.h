@@ -40,9 +40,10 @@ struct SpriteTexture {
 // Textures of SVG sprites rasterised at the pixel sizes the screen asks for, keyed by (sprite
 // file, width, height) without building any text, from the text its asset holds. Small rasters
 // share atlas pages, so a frame hands the GL a few textures rather than one per sprite (each
-// change of texture costs the GL a copy of its whole drawing state). A raster not used for
-// a while is freed, and so are the least recently used ones while the textures together pass their
-// budget; Clear() drops everything (the screen size changed, every sprite needs a new raster).
+// change of texture costs the GL a copy of its whole drawing state). A raster not used for a
+// while is freed, and so are the least recently used ones while the textures together pass
+// their budget; Clear() drops everything (the screen size changed, every sprite needs a new
+// raster).
 class SpriteCache {
  public:
   // Enough for every sprite of a busy battle at 4K, with room for the next scene's.
