@@ -19,6 +19,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_window.h"
 #include "engine/sprite.h"
 #include "heavy_battle.h"
 
@@ -78,7 +79,8 @@ void BM_DrawRatio(benchmark::State& state) {
     return;
   }
   SDL_Window* window = SDL_CreateWindow("draw ratio", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_Renderer* sdl =
+      window ? engine::sdl::CreateGameRenderer(window, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!sdl) {
     state.SkipWithError("no accelerated renderer");
     return;
@@ -159,7 +161,8 @@ void BM_EmptyPresentAt60(benchmark::State& state) {
     return;
   }
   SDL_Window* window = SDL_CreateWindow("empty present", 0, 0, 1280, 720, 0);
-  SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_Renderer* sdl =
+      window ? engine::sdl::CreateGameRenderer(window, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!sdl) {
     state.SkipWithError("no accelerated renderer");
     return;

@@ -5,12 +5,36 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/preferences.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/world.h"
 
 namespace engine::sdl {
+
+namespace {
+
+int RenderDriverIndex(std::string_view name) {
+  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(index, &info) == 0 && name == info.name) return index;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Chosen by its index, not by the hint: SDL turns its batching of draw calls off for a renderer
+// named by the hint.
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, Uint32 flags) {
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    if (const int gles = RenderDriverIndex("opengles2"); gles >= 0) {
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, gles, flags)) return renderer;
+    }
+  }
+  return SDL_CreateRenderer(window, -1, flags);
+}
 
 Window::Window(World& world, const WindowOptions& options) : world_(world) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -28,7 +52,7 @@ Window::Window(World& world, const WindowOptions& options) : world_(world) {
     throw std::runtime_error("cannot open a window: " + reason);
   }
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  renderer_ = CreateGameRenderer(window_, rendererFlags);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::string reason = SDL_GetError();

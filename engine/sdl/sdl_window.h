@@ -44,6 +44,11 @@ struct WindowPlace {
 void RecallWindow(const Preferences& preferences, WindowOptions& window);
 void RememberWindow(Preferences& preferences, const WindowPlace& place);
 
+// The renderer the game draws with: SDL's GL ES 2 one, which a phone draws with, wherever the
+// platform has it, else any accelerated one (a renderer named by SDL_RENDER_DRIVER goes first).
+// The drawing benchmark opens the same one.
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, Uint32 flags);
+
 // The game's window: resizable, F11 toggles desktop fullscreen, drawn through SDL's accelerated
 // renderer (the software one only if no accelerated one exists). It is the world's renderer and
 // input source: touch and the left mouse button feed the one pointer, Escape and the phone's
