@@ -140,12 +140,9 @@ void Bisect(const SDL_Vertex* t, SDL_Vertex* first, SDL_Vertex* second) {
 
 SDL_Texture* WhiteTexel(SDL_Renderer* renderer) {
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  if (!texture) return nullptr;
+      ReadyToDraw(SDL_CreateTexture(renderer, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
   const Uint32 white = 0xffffffff;
-  SDL_UpdateTexture(texture, nullptr, &white, 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (texture) SDL_UpdateTexture(texture, nullptr, &white, 4);
   return texture;
 }
 

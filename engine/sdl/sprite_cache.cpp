@@ -107,14 +107,6 @@ SDL_Surface* Framed(SDL_Surface* picture) {
   return framed;
 }
 
-SDL_Texture* ReadyToDraw(SDL_Texture* texture) {
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
-  return texture;
-}
-
 }  // namespace
 
 SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette) {

@@ -62,12 +62,9 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bol
     SDL_FreeSurface(rendered);
     TTF_SetFontOutline(font, 0);
     if (surface) {
-      entry.texture = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+      entry.texture = {ReadyToDraw(SDL_CreateTextureFromSurface(renderer_, surface)), surface->w,
+                       surface->h};
       SDL_FreeSurface(surface);
-      if (entry.texture.texture) {
-        SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture.texture, SDL_ScaleModeLinear);
-      }
     }
   }
   textures_.emplace(key_, entry);
