@@ -138,6 +138,10 @@ void Bisect(const SDL_Vertex* t, SDL_Vertex* first, SDL_Vertex* second) {
   second[0] = middle, second[1] = b, second[2] = opposite;
 }
 
+// Four corners as two triangles: the first two corners lie along one edge, the last two along
+// the opposite one.
+constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
+
 SDL_Texture* WhiteTexel(SDL_Renderer* renderer) {
   SDL_Texture* texture =
       ReadyToDraw(SDL_CreateTexture(renderer, kTexturePixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
@@ -239,8 +243,7 @@ void SdlRenderer::FillPicture(Color background) {
                                 {{v.x + v.w, v.y}, c, {0, 0}},
                                 {{v.x, v.y + v.h}, c, {0, 0}},
                                 {{v.x + v.w, v.y + v.h}, c, {0, 0}}};
-  static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
-  Submit(white_.get(), corners, kIndices, 6);
+  Submit(white_.get(), corners, kQuadIndices, 6);
 }
 
 void SdlRenderer::SetClip(const engine::DrawItem& item) {
@@ -498,7 +501,7 @@ void SdlRenderer::DrawLine(const engine::DrawItem& item) {
     for (Vector2 p : {a + across, a - across, b + across, b - across}) {
       vertices_.push_back({{p.x, p.y}, color, {0, 0}});
     }
-    for (int index : {0, 1, 2, 2, 1, 3})
+    for (int index : kQuadIndices)
       indices_.push_back(base + index);
   }
   Submit(nullptr, vertices_.data(), indices_.data(), static_cast<int>(indices_.size()));
@@ -521,8 +524,7 @@ void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, R
     Vector2 p = item.ToScreen(corners[i]);
     quad[i] = {{p.x, p.y}, c, uvs[i]};
   }
-  static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
-  Submit(texture, quad, kIndices, 6);
+  Submit(texture, quad, kQuadIndices, 6);
 }
 
 void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area,
