@@ -1,15 +1,16 @@
 #include "core/save_crypto.h"
 
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/base64.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-using KeyBytes = std::array<unsigned char, TheEncryptionManager::kKeyBytes>;
+using KeyBytes = std::array<std::uint8_t, TheEncryptionManager::kKeyBytes>;
+constexpr std::size_t kBlockBytes = AES_BLOCK_SIZE;
 
 std::string_view KeyOverride() {
   const char* text = std::getenv(TheEncryptionManager::kKeyVariable);
@@ -21,40 +22,50 @@ std::string_view KeyOverride() {
 KeyBytes KeyFromText(std::string_view keyText) {
   KeyBytes key{};
   for (std::size_t i = 0; i < key.size() && i < keyText.size(); ++i) {
-    key[i] = static_cast<unsigned char>(keyText[i]);
+    key[i] = static_cast<std::uint8_t>(keyText[i]);
   }
   return key;
 }
 
-// The cipher object shared by both directions: AES-128, ECB (no initialisation vector), PKCS#7.
-CipherContext CreateRijndaelManaged(std::string_view keyText, bool encrypt) {
-  CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+// The cipher of one direction: AES-128 in ECB mode (no initialisation vector).
+aes128_ctx CreateRijndaelManaged(std::string_view keyText, bool encrypt) {
   const KeyBytes key = KeyFromText(keyText);
-  if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr,
-                                    encrypt ? 1 : 0) != 1) {
-    return CipherContext(nullptr, &EVP_CIPHER_CTX_free);
+  aes128_ctx cipher;
+  if (encrypt) {
+    aes128_set_encrypt_key(&cipher, key.data());
+  } else {
+    aes128_set_decrypt_key(&cipher, key.data());
   }
-  EVP_CIPHER_CTX_set_padding(context.get(), 1);
-  return context;
+  return cipher;
 }
 
-// Runs the whole input through the cipher; nullopt when the final block fails (bad padding).
-std::optional<std::string> RunCipher(std::string_view input, std::string_view keyText,
-                                     bool encrypt) {
-  CipherContext context = CreateRijndaelManaged(keyText, encrypt);
-  if (!context) return std::nullopt;
-  std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(output.data());
-  int written = 0;
-  int finalWritten = 0;
-  if (EVP_CipherUpdate(context.get(), out, &written,
-                       reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1 ||
-      EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) {
-    return std::nullopt;
+std::uint8_t* BytesOf(std::string& text) {
+  return reinterpret_cast<std::uint8_t*>(text.data());
+}
+
+// PKCS#7: one to sixteen bytes, each holding their count, so a whole block of text gets a block
+// of padding.
+std::string Encrypt(std::string_view plainText, std::string_view keyText) {
+  const std::size_t padding = kBlockBytes - plainText.size() % kBlockBytes;
+  std::string bytes(plainText);
+  bytes.append(padding, static_cast<char>(padding));
+  const aes128_ctx cipher = CreateRijndaelManaged(keyText, true);
+  aes128_encrypt(&cipher, bytes.size(), BytesOf(bytes), BytesOf(bytes));
+  return bytes;
+}
+
+// Whole blocks in; nullopt when the padding the text ends with is not PKCS#7's.
+std::optional<std::string> Decrypt(std::string_view cipherText, std::string_view keyText) {
+  std::string bytes(cipherText);
+  const aes128_ctx cipher = CreateRijndaelManaged(keyText, false);
+  aes128_decrypt(&cipher, bytes.size(), BytesOf(bytes), BytesOf(bytes));
+  const std::size_t padding = static_cast<std::uint8_t>(bytes.back());
+  if (padding == 0 || padding > kBlockBytes) return std::nullopt;
+  for (std::size_t i = bytes.size() - padding; i < bytes.size(); ++i) {
+    if (static_cast<std::uint8_t>(bytes[i]) != padding) return std::nullopt;
   }
-  output.resize(static_cast<std::size_t>(written + finalWritten));
-  return output;
+  bytes.resize(bytes.size() - padding);
+  return bytes;
 }
 
 bool IsBase64Letter(char c) {
@@ -87,7 +98,7 @@ std::string TheEncryptionManager::EncryptData(std::string_view plainText) {
 
 std::string TheEncryptionManager::EncryptData(std::string_view plainText,
                                               std::string_view keyText) {
-  return EncodeBase64(RunCipher(plainText, keyText, true).value_or(std::string()));
+  return EncodeBase64(Encrypt(plainText, keyText));
 }
 
 std::optional<std::string> TheEncryptionManager::DecryptData(std::string_view cipherText,
@@ -103,21 +114,18 @@ std::optional<std::string> TheEncryptionManager::DecryptData(std::string_view ci
     error = "the file is not Base64 text";
     return std::nullopt;
   }
-  if (bytes->empty() || bytes->size() % EVP_CIPHER_block_size(EVP_aes_128_ecb()) != 0) {
+  if (bytes->empty() || bytes->size() % kBlockBytes != 0) {
     error = "the cipher text is not a whole number of AES blocks";
     return std::nullopt;
   }
-  std::optional<std::string> plain = RunCipher(*bytes, keyText, false);
+  std::optional<std::string> plain = Decrypt(*bytes, keyText);
   if (!plain) error = "the file was written with another key, or its padding is broken";
   return plain;
 }
 
 std::string EncodeBase64(std::string_view bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                     reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(length));
+  std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+  base64_encode_raw(text.data(), bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
   return text;
 }
 
@@ -127,13 +135,14 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   for (std::size_t i = 0; i < text.size() - padding; ++i) {
     if (!IsBase64Letter(text[i])) return std::nullopt;
   }
-  if (text.empty()) return std::string();
-  std::string bytes(text.size() / 4 * 3, '\0');
-  const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
-  if (length < 0) return std::nullopt;
-  // EVP_DecodeBlock counts the padding characters as zero bytes.
-  bytes.resize(static_cast<std::size_t>(length) - padding);
+  std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
+  std::size_t length = bytes.size();
+  base64_decode_ctx decoder;
+  base64_decode_init(&decoder);
+  if (base64_decode_update(&decoder, &length, BytesOf(bytes), text.size(), text.data()) != 1 ||
+      base64_decode_final(&decoder) != 1) {
+    return std::nullopt;
+  }
+  bytes.resize(length);
   return bytes;
 }
