@@ -58,10 +58,10 @@ std::vector<std::string> ThePlayerData::KeepInRange() {
   for (SuData& support : LIST_SUPPORT)
     badCount |= Clamp(support.iCurrentValue, 0, kMostOfACount);
   note(badCount, "a count of rounds or uses was out of range");
-  const bool repeated = DropRepeatedKeys(LIST_WEAPON, &WeData::eWeapon) |
-                        DropRepeatedKeys(LIST_DEFENSE, &DeData::eDefense) |
-                        DropRepeatedKeys(LIST_UPGRADE, &Updata::eUpgrade) |
-                        DropRepeatedKeys(LIST_SUPPORT, &SuData::_support);
+  bool repeated = DropRepeatedKeys(LIST_WEAPON, &WeData::eWeapon);
+  repeated |= DropRepeatedKeys(LIST_DEFENSE, &DeData::eDefense);
+  repeated |= DropRepeatedKeys(LIST_UPGRADE, &Updata::eUpgrade);
+  repeated |= DropRepeatedKeys(LIST_SUPPORT, &SuData::_support);
   note(repeated, "an item had more than one record");
   return changed;
 }
