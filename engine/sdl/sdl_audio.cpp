@@ -1,76 +1,75 @@
 #include "engine/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <optional>
 
 #include "engine/headless/headless_audio.h"
+#include "engine/sdl/sound_decoder.h"
 
 namespace engine::sdl {
 
 namespace {
 
-constexpr int kMusicChannel = 0;
-constexpr int kFirstChannelCount = 32;
-constexpr int kMaxChannelCount = 256;
+constexpr Uint16 kOutputFrames = 1024;  // a buffer of 23 ms
 
-Mix_Chunk* LoadChunk(const std::filesystem::path& file);
+// Tracks under Music/ are music only; the Ogg Vorbis ones are decoded as they play.
+bool IsTrack(std::string_view resourcePath) {
+  return resourcePath.starts_with("Music/");
+}
 
-// A sound effect decoded whole into memory (when first needed, or in the spare time of the first
-// frames), or a music track streamed from its file as it plays.
+// A sound decoded whole (when first needed, or in the spare time of the first frames), or a
+// track decoded from its file as it plays.
 class SdlClip : public AudioClip {
  public:
   SdlClip(std::string path, float length, std::filesystem::path file)
-      : AudioClip(std::move(path), length), file_(std::move(file)) {}
-  SdlClip(std::string path, float length, Mix_Music* music)
-      : AudioClip(std::move(path), length), music_(music), decoded_(true) {}
-  ~SdlClip() override {
-    if (chunk_) Mix_FreeChunk(chunk_);
-    if (music_) Mix_FreeMusic(music_);
-  }
-  // Decodes the effect the first time; null for a track, or when the file cannot be decoded.
-  Mix_Chunk* Chunk() const {
+      : AudioClip(std::move(path), length),
+        file_(std::move(file)),
+        streamed_(IsTrack(Path()) && file_.extension() == ".ogg") {}
+
+  const std::filesystem::path& File() const { return file_; }
+  bool Streamed() const { return streamed_; }
+  // Decodes the sound the first time; null for a streamed track, or when it cannot be decoded.
+  const Pcm* Decoded() const {
     Decode();
-    return chunk_;
+    return pcm_ ? &*pcm_ : nullptr;
   }
-  Mix_Music* Music() const { return music_; }
   void Decode() const {
-    if (decoded_) return;
+    if (decoded_ || streamed_) return;
     decoded_ = true;
-    chunk_ = LoadChunk(file_);
+    pcm_ = DecodeSound(file_);
   }
 
  private:
   std::filesystem::path file_;
-  mutable Mix_Chunk* chunk_ = nullptr;
-  Mix_Music* music_ = nullptr;
+  bool streamed_;
+  mutable std::optional<Pcm> pcm_;
   mutable bool decoded_ = false;
 };
 
-Mix_Chunk* ChunkOf(const AudioClip* clip) {
-  return static_cast<const SdlClip*>(clip)->Chunk();
+const SdlClip& ClipOf(const AudioClip* clip) {
+  return *static_cast<const SdlClip*>(clip);
 }
 
-Mix_Music* MusicOf(const AudioClip* clip) {
-  return clip ? static_cast<const SdlClip*>(clip)->Music() : nullptr;
+// The game's calls into the mixer hold off the device's callback.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+void FillOutput(void* mixer, Uint8* output, int bytes) {
+  static_cast<SoundMixer*>(mixer)->Mix(reinterpret_cast<std::int16_t*>(output),
+                                       bytes / int(2 * sizeof(std::int16_t)));
 }
 
-// Tracks under Music/ are long: they are streamed, not decoded at load.
-bool IsStreamed(std::string_view resourcePath) {
-  return resourcePath.starts_with("Music/");
-}
-
-// The mixer leaks a file it was asked to close when it cannot decode it, so the file is closed
-// here whatever the outcome.
-Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
-  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (source == nullptr) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
-  SDL_RWclose(source);
-  return chunk;
-}
-
-int VolumeOf(float scale) {
-  return int(SDL_clamp(scale, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+float GainOf(bool muted) {
+  return muted ? 0.0f : 1.0f;
 }
 
 }  // namespace
@@ -84,47 +83,49 @@ class SilentAudio : public HeadlessAudio {
   ~SilentAudio() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 };
 
+// The device plays 16-bit stereo at the mixer's rate whatever the hardware takes: SDL converts.
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::filesystem::path assetsRoot,
                                          const std::function<void(const std::string&)>& onFailure) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     onFailure(std::string("No audio device, the game runs silently: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  auto mixer = std::make_unique<SoundMixer>();
+  SDL_AudioSpec wanted{};
+  wanted.freq = kOutputRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = kOutputFrames;
+  wanted.callback = FillOutput;
+  wanted.userdata = mixer.get();
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
     onFailure(std::string("No audio device, the game runs silently: ") + SDL_GetError());
     return nullptr;  // the audio system stays up until the silent audio goes
   }
-  Mix_AllocateChannels(kFirstChannelCount);
-  Mix_ReserveChannels(1);  // the music channel is never taken by a one-shot
-  return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(assetsRoot)));
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(std::move(assetsRoot), device, std::move(mixer)));
+  SDL_PauseAudioDevice(device, 0);
+  return audio;
 }
 
-SdlAudio::SdlAudio(std::filesystem::path assetsRoot)
-    : assetsRoot_(std::move(assetsRoot)), channelVolume_(kFirstChannelCount, 1.0f) {}
+SdlAudio::SdlAudio(std::filesystem::path assetsRoot, SDL_AudioDeviceID device,
+                   std::unique_ptr<SoundMixer> mixer)
+    : assetsRoot_(std::move(assetsRoot)), device_(device), mixer_(std::move(mixer)) {}
 
+// The device stops calling the mixer before the mixer and the sounds it plays go.
 SdlAudio::~SdlAudio() {
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
-  clips_.clear();  // chunks are freed before the device closes
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
   auto cached = clips_.find(resourcePath);
   if (cached != clips_.end()) return cached->second.get();
-  std::unique_ptr<AudioClip> clip;
-  std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
-  if (file.empty()) {
-    // no such sound
-  } else if (IsStreamed(resourcePath)) {
-    if (Mix_Music* music = Mix_LoadMUS(file.string().c_str()))
-      clip = std::make_unique<SdlClip>(std::string(resourcePath), float(Mix_MusicDuration(music)),
-                                       music);
-  } else if (const float length = SoundLengthSeconds(file); length > 0.0f) {
-    auto effect = std::make_unique<SdlClip>(std::string(resourcePath), length, file);
-    undecoded_.push_back(effect.get());
-    clip = std::move(effect);
+  std::unique_ptr<SdlClip> clip;
+  const std::filesystem::path file = FindSoundFile(assetsRoot_, resourcePath);
+  if (const float length = file.empty() ? 0.0f : SoundLengthSeconds(file); length > 0.0f) {
+    clip = std::make_unique<SdlClip>(std::string(resourcePath), length, file);
+    if (!IsTrack(resourcePath)) undecoded_.push_back(clip.get());
   }
   const AudioClip* result = clip.get();
   clips_.emplace(std::string(resourcePath), std::move(clip));
@@ -136,92 +137,68 @@ const AudioClip* SdlAudio::LoadClip(std::string_view resourcePath) {
 void SdlAudio::Update(float) {
   constexpr int kDecodedPerFrame = 2;
   for (int i = 0; i < kDecodedPerFrame && !undecoded_.empty(); ++i) {
-    static_cast<const SdlClip*>(undecoded_.back())->Decode();
+    ClipOf(undecoded_.back()).Decode();
     undecoded_.pop_back();
   }
 }
 
 void SdlAudio::PlayOneShot(const AudioClip* clip, float volumeScale) {
-  if (clip == nullptr || ChunkOf(clip) == nullptr) return;  // a streamed track is music only
-  int channel = FreeEffectsChannel();
-  if (channel < 0) return;
-  // The volume is set before the start so that nothing is heard at the wrong level.
-  channelVolume_[channel] = volumeScale;
-  ApplyEffectVolume(channel);
-  Mix_PlayChannel(channel, ChunkOf(clip), 0);
-}
-
-int SdlAudio::FreeEffectsChannel() {
-  int count = int(channelVolume_.size());
-  for (int channel = kMusicChannel + 1; channel < count; ++channel) {
-    if (Mix_Playing(channel) == 0) return channel;
-  }
-  if (count >= kMaxChannelCount) return -1;
-  Mix_AllocateChannels(count * 2);
-  channelVolume_.resize(count * 2, 1.0f);
-  return count;
-}
-
-void SdlAudio::ApplyEffectVolume(int channel) {
-  Mix_Volume(channel, effectsMuted_ ? 0 : VolumeOf(channelVolume_[channel]));
+  if (clip == nullptr || IsTrack(clip->Path())) return;
+  const Pcm* sound = ClipOf(clip).Decoded();
+  if (sound == nullptr) return;
+  DeviceLock lock(device_);
+  mixer_->PlayEffect(sound, volumeScale);
 }
 
 void SdlAudio::PlayMusic(const AudioClip* clip, bool loop) {
   if (clip == nullptr) return;
   StopMusic();
   musicClip_ = clip;
-  ApplyMusicVolume();
-  if (Mix_Music* music = MusicOf(clip)) {
-    Mix_PlayMusic(music, loop ? -1 : 1);
-  } else {
-    Mix_PlayChannel(kMusicChannel, ChunkOf(clip), loop ? -1 : 0);
+  const SdlClip& track = ClipOf(clip);
+  if (track.Streamed()) {
+    std::unique_ptr<SoundStream> stream = OpenVorbisStream(track.File(), loop);
+    if (stream == nullptr) return;
+    DeviceLock lock(device_);
+    mixer_->PlayMusic(std::move(stream));
+  } else if (const Pcm* sound = track.Decoded()) {
+    DeviceLock lock(device_);
+    mixer_->PlayMusic(sound, loop);
   }
 }
 
 void SdlAudio::SetMusicPaused(bool paused) {
   musicPaused_ = paused;
-  if (paused) {
-    Mix_PauseMusic();
-    Mix_Pause(kMusicChannel);
-  } else {
-    Mix_ResumeMusic();
-    Mix_Resume(kMusicChannel);
-  }
+  DeviceLock lock(device_);
+  mixer_->SetMusicPaused(paused);
 }
 
+// The track's file is closed after the lock is let go, so the output never waits on it.
 void SdlAudio::StopMusic() {
-  Mix_HaltMusic();
-  Mix_HaltChannel(kMusicChannel);
-}
-
-void SdlAudio::ApplyMusicVolume() {
-  const int volume = musicMuted_ ? 0 : MIX_MAX_VOLUME;
-  Mix_Volume(kMusicChannel, volume);
-  Mix_VolumeMusic(volume);
+  std::unique_ptr<SoundStream> stopped;
+  DeviceLock lock(device_);
+  stopped = mixer_->StopMusic();
 }
 
 int SdlAudio::PlayingEffectsCount() const {
-  int playing = 0;
-  for (int channel = kMusicChannel + 1; channel < int(channelVolume_.size()); ++channel) {
-    playing += Mix_Playing(channel) != 0;
-  }
-  return playing;
+  DeviceLock lock(device_);
+  return mixer_->PlayingEffects();
 }
 
 bool SdlAudio::IsMusicPlaying() const {
-  return Mix_PlayingMusic() != 0 || Mix_Playing(kMusicChannel) != 0;
+  DeviceLock lock(device_);
+  return mixer_->MusicPlaying();
 }
 
 void SdlAudio::SetEffectsMuted(bool muted) {
   effectsMuted_ = muted;
-  for (int channel = kMusicChannel + 1; channel < int(channelVolume_.size()); ++channel) {
-    ApplyEffectVolume(channel);
-  }
+  DeviceLock lock(device_);
+  mixer_->SetEffectsGain(GainOf(muted));
 }
 
 void SdlAudio::SetMusicMuted(bool muted) {
   musicMuted_ = muted;
-  ApplyMusicVolume();
+  DeviceLock lock(device_);
+  mixer_->SetMusicGain(GainOf(muted));
 }
 
 std::unique_ptr<Audio> OpenAudio(std::filesystem::path assetsRoot,

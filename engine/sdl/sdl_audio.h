@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_audio.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,13 +10,14 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/sdl/sound_mixer.h"
 
 namespace engine::sdl {
 
-// Audio through SDL_mixer. Every clip is decoded once into memory; the music source is a
-// channel of its own and one-shots take any free effects channel, more channels being made
-// when all are busy, so effects never cut each other off. Muting sets a source's volume to
-// zero and leaves its sounds running.
+// Audio through SDL's audio device and a mixer of our own. Effects are decoded once into memory
+// at the output's rate, mono ones kept mono; Ogg Vorbis tracks under Music/ are decoded as they
+// play. Up to 256 one-shots sound together beside the music, so effects never cut each other
+// off. Muting silences a source and leaves its sounds running.
 class SdlAudio : public Audio {
  public:
   // Opens the default audio device; null (after a line to `onFailure`) when there is none.
@@ -40,15 +43,14 @@ class SdlAudio : public Audio {
   int PlayingEffectsCount() const;
 
  private:
-  explicit SdlAudio(std::filesystem::path assetsRoot);
-  void ApplyEffectVolume(int channel);
-  void ApplyMusicVolume();
-  int FreeEffectsChannel();
+  SdlAudio(std::filesystem::path assetsRoot, SDL_AudioDeviceID device,
+           std::unique_ptr<SoundMixer> mixer);
 
   std::filesystem::path assetsRoot_;
+  SDL_AudioDeviceID device_;
+  std::unique_ptr<SoundMixer> mixer_;  // shared with the device's callback, under its lock
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
   std::vector<const AudioClip*> undecoded_;  // effects loaded but not decoded yet
-  std::vector<float> channelVolume_;         // the volume scale each effects channel last played at
   const AudioClip* musicClip_ = nullptr;
   bool effectsMuted_ = false;
   bool musicMuted_ = false;
