@@ -127,14 +127,25 @@ void BM_DrawRatio(benchmark::State& state) {
     // What of the renderer's time is finding and placing the items (the rest is handing them on).
     engine::SpriteSizes sizes(
         [&](const std::string& path) { return battle.World().resources.FullPath(path, ".svg"); });
+    // Timed alone with warm caches, and after the caches are flushed, the way the frame after
+    // the GL's work meets it.
     engine::DrawList list;
-    std::vector<double> building;
+    std::vector<double> building, coldBuilding;
+    std::vector<char> flush(32 << 20);
     for (int i = 0; i < 100; ++i) {
       const double start = ThreadMicroseconds();
       list.Build(battle.World(), sizes);
       building.push_back(ThreadMicroseconds() - start);
     }
+    for (int i = 0; i < 60; ++i) {
+      for (std::size_t k = 0; k < flush.size(); k += 64)
+        ++flush[k];
+      const double start = ThreadMicroseconds();
+      list.Build(battle.World(), sizes);
+      coldBuilding.push_back(ThreadMicroseconds() - start);
+    }
     state.counters["list_build_us"] = Median(building);
+    state.counters["list_build_cold_us"] = Median(coldBuilding);
     state.counters["ours_us"] = Median(ours);
     state.counters["plain_sdl_us"] = Median(plain);
     state.counters["ratio"] = Median(ours) / Median(plain);

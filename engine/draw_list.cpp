@@ -210,6 +210,10 @@ void DrawList::FindDrawables(const Transform& node, const WorldFrame& parent) {
       return;  // everything below belongs to the canvas
     }
   }
+  // The children are fetched from memory together rather than one by one as the walk reaches
+  // them: after the GL's work of a frame few of them are still in the caches.
+  for (const Transform* child : node.Children())
+    __builtin_prefetch(child);
   const WorldFrame frame = parent.Child(node);
   for (const Component* component : object.DrawingComponents()) {
     if (Shows(*component)) AddWorldComponent(*component, frame);

@@ -166,7 +166,7 @@ bool Component::IsActiveAndEnabled() const {
 // --- SceneObject ---
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this) {}
+    : transform_(*this), world_(&world), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
   // Later components may depend on earlier ones: take them down in reverse order.

@@ -270,16 +270,17 @@ class SceneObject {
       child->Object().CollectInChildren(found, includeInactive);
   }
 
-  World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What a frame's walk reads of every object comes first, on as few cache lines as may be.
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
   std::vector<const Component*> drawing_;
   bool activeSelf_ = true;
   bool keptAcrossScenes_ = false;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::vector<std::unique_ptr<Component>> components_;
   std::size_t worldIndex_ = 0;
 };
 
