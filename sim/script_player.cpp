@@ -121,7 +121,8 @@ void ScriptPlayer::Report(bool ok, const std::string& detail) {
   line["ok"] = ok;
   line["scene"] = world_.ActiveSceneName();
   if (!detail.empty()) line["saw"] = detail;
-  out_ << line.dump() << "\n";
+  // Flushed, so that a reader on a pipe follows the run as it goes rather than when it ends.
+  out_ << line.dump() << "\n" << std::flush;
   if (!ok) {
     status_ = 1;
     done_ = true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,30 @@ TEST(Script, AFailedExpectationEndsTheRunAndNamesTheStep) {
   EXPECT_EQ(failed["line"], 2);
   EXPECT_EQ(failed["step"], "expect-text Label QUIT");
   EXPECT_NE(failed["saw"].get<std::string>().find("\"PLAY\""), std::string::npos);
+}
+
+// Records how many lines had been written each time the stream was flushed.
+class FlushLog : public std::stringbuf {
+ public:
+  std::vector<long> linesAtFlush;
+
+ protected:
+  int sync() override {
+    const std::string text = str();
+    linesAtFlush.push_back(std::count(text.begin(), text.end(), '\n'));
+    return 0;
+  }
+};
+
+TEST(Script, EachLineIsOutAsItsStepEnds) {
+  FlushLog log;
+  std::ostream out(&log);
+  std::ostringstream err;
+  ASSERT_EQ(RunScriptCommand({Write("wait 0.1\nwait 0.1\n").string(), "--headless"}, out, err), 0)
+      << err.str();
+  ASSERT_GE(log.linesAtFlush.size(), 2u);
+  EXPECT_EQ(log.linesAtFlush[0], 1);
+  EXPECT_EQ(log.linesAtFlush[1], 2);
 }
 
 TEST(Script, AButtonThatIsNotOnTheScreenFailsTheTap) {
