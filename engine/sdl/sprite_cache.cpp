@@ -166,7 +166,11 @@ bool SpriteCache::PutOnAPage(SDL_Surface* picture, Entry& entry) {
     place = it->packer.Place(width, height);
     page = &*it;
   }
-  if (!place && (page = NewPage())) place = page->packer.Place(width, height);
+  // Once the pages are full, another (2 MB at 720 lines) is opened for a small raster only: one
+  // of the larger ones would mostly have it to itself, and draws from a texture of its own.
+  const bool small = width <= pageSize_.height / 8 && height <= pageSize_.height / 8;
+  if (!place && (pages_.empty() || small) && (page = NewPage()))
+    place = page->packer.Place(width, height);
   if (place) {
     const SDL_Rect rect{place->x, place->y, place->width, place->height};
     SDL_UpdateTexture(page->texture, &rect, framed->pixels, framed->pitch);

@@ -120,6 +120,31 @@ TEST_F(SpriteCacheTest, SmallRastersSharePagesInPlacesOfTheirOwn) {
   EXPECT_FLOAT_EQ(big.area.w, 1.0f);
 }
 
+// With the pages full, a larger raster takes a texture of its own rather than a page that would
+// mostly hold it alone; a small one opens a new page.
+TEST_F(SpriteCacheTest, OnlyASmallRasterOpensAnotherPage) {
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes, kPage);
+  const SpriteAsset& wide = Asset("sprites/engine_test/quadrants");  // 16:9
+  // 62×35 rasters, 64×37 with their border: six shelves of eight fill the page's rows but 16.
+  SDL_Texture* page = nullptr;
+  for (int i = 0; i < 48; ++i) {
+    const SpriteTexture raster = cache.Get(wide, 62, 35 + i);
+    ASSERT_TRUE(raster);
+    if (i == 0) page = raster.texture;
+    ASSERT_EQ(raster.texture, page) << "raster " << i;
+  }
+  const SpriteTexture larger = cache.Get(wide, 62, 100);
+  ASSERT_TRUE(larger);
+  EXPECT_NE(larger.texture, page);
+  EXPECT_EQ(cache.PageCount(), 1u);
+  EXPECT_FLOAT_EQ(larger.area.w, 1.0f) << "its own texture";
+  const SpriteTexture small = cache.Get(wide, 26, 100);  // 28×17 with its border
+  ASSERT_TRUE(small);
+  EXPECT_EQ(cache.PageCount(), 2u);
+  EXPECT_NE(small.texture, page);
+  EXPECT_LT(small.area.w, 1.0f);
+}
+
 TEST(PageSizeFor, APageGrowsWithThePictureWideningFirst) {
   struct Case {
     float pictureHeight;
