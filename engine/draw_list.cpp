@@ -202,8 +202,8 @@ DrawList::WorldFrame DrawList::WorldFrame::Child(const Transform& child) const {
 }
 
 void DrawList::FindDrawables(const Transform& node, const WorldFrame& parent) {
+  if (!node.ObjectActiveSelf()) return;
   const SceneObject& object = node.Object();
-  if (!object.ActiveSelf()) return;
   for (const Component* component : object.DrawingComponents()) {
     if (auto* canvas = ComponentAs<const Canvas>(component); canvas && Shows(*canvas)) {
       canvases_.push_back({canvas, canvases_.size()});

@@ -176,14 +176,14 @@ SceneObject::~SceneObject() {
 
 bool SceneObject::ActiveInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->Parent())
-    if (!t->Object().activeSelf_) return false;
+    if (!t->ObjectActiveSelf()) return false;
   return true;
 }
 
 void SceneObject::SetActive(bool active) {
-  if (active == activeSelf_) return;
+  if (active == transform_.objectActive_) return;
   bool wasActive = ActiveInHierarchy();
-  activeSelf_ = active;
+  transform_.objectActive_ = active;
   if (ActiveInHierarchy() != wasActive) NotifyActivityChanged();
 }
 
@@ -207,7 +207,7 @@ void SceneObject::NotifyActivityChanged() {
     components_[i]->OnActivityChanged();
   for (std::size_t i = 0; i < transform_.children_.size(); ++i) {
     SceneObject& child = transform_.children_[i]->Object();
-    if (child.activeSelf_) child.NotifyActivityChanged();
+    if (child.ActiveSelf()) child.NotifyActivityChanged();
   }
 }
 

@@ -33,6 +33,9 @@ class Transform {
   Vector2 localScale = Vector2::One();
 
   SceneObject& Object() const { return *owner_; }
+  // Whether its object is active itself (SceneObject::SetActive sets it): kept beside the place,
+  // so that a walk of the scene reads nothing more of an inactive object.
+  bool ObjectActiveSelf() const { return objectActive_; }
 
   // World values. The setters change the local values so that the world value results.
   Vector3 Position() const;
@@ -71,6 +74,7 @@ class Transform {
   friend class World;
   std::vector<Transform*>& SiblingList();
 
+  bool objectActive_ = true;
   SceneObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -190,7 +194,7 @@ class SceneObject {
 
   // The object's own flag; it is active in the hierarchy when it and every ancestor are active.
   void SetActive(bool active);
-  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveSelf() const { return transform_.ObjectActiveSelf(); }
   bool ActiveInHierarchy() const;
 
   // Survives scene changes (with its children). A child is first made a root, keeping its world
@@ -273,7 +277,6 @@ class SceneObject {
   // What a frame's walk reads of every object comes first, on as few cache lines as may be.
   Transform transform_;
   std::vector<const Component*> drawing_;
-  bool activeSelf_ = true;
   bool keptAcrossScenes_ = false;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
