@@ -93,7 +93,6 @@ bool DrawItem::ToLocal(Vector2 screen, Vector2& out) const {
 
 void DrawList::Clear() {
   items_.clear();
-  worldItems_.clear();
   worldKeys_.clear();
   canvases_.clear();
   linePoints_.clear();
@@ -116,9 +115,27 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.discovery < b.discovery;
   });
-  for (const WorldKey& key : worldKeys_)
-    items_.push_back(worldItems_[key.discovery]);
+  PutWorldItemsInOrder();
   BuildCanvases(world.camera);
+}
+
+// The world items go where the sorted keys say, in the list they were found into: place p takes
+// the item of key p. Each item moves once along its cycle, and one already in its place not at
+// all (most of them, frame after frame), rather than every item being copied to a second list.
+void DrawList::PutWorldItemsInOrder() {
+  for (std::uint32_t start = 0; start < worldKeys_.size(); ++start) {
+    if (worldKeys_[start].discovery == start) continue;  // in place, or already moved
+    const DrawItem held = items_[start];
+    std::uint32_t at = start;
+    for (std::uint32_t from = worldKeys_[at].discovery; from != start;
+         from = worldKeys_[at].discovery) {
+      items_[at] = items_[from];
+      worldKeys_[at].discovery = at;
+      at = from;
+    }
+    items_[at] = held;
+    worldKeys_[at].discovery = at;
+  }
 }
 
 namespace {
@@ -273,8 +290,8 @@ void DrawList::AddWorldComponent(const Component& component, const WorldFrame& f
   } else {
     return;
   }
-  worldKeys_.push_back({order, frame.position.z, std::uint32_t(worldItems_.size())});
-  worldItems_.push_back(item);
+  worldKeys_.push_back({order, frame.position.z, std::uint32_t(items_.size())});
+  items_.push_back(item);
 }
 
 void DrawList::BuildCanvases(const Camera& camera) {

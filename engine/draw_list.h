@@ -86,11 +86,11 @@ class DrawList {
     const Canvas* canvas;
     std::size_t discovery;
   };
-  // Where a world item goes in painting order; the item itself stays in worldItems_.
+  // Where a world item goes in painting order.
   struct WorldKey {
     int order;
     float depth;
-    std::uint32_t discovery;  // its index in worldItems_
+    std::uint32_t discovery;  // its index in items_ as the walk found it
   };
   // An object's place in the world as its chain of parents makes it: its position, rotation and
   // scale, and where its local axes point (local point → world point).
@@ -106,6 +106,7 @@ class DrawList {
     }
   };
   void Clear();
+  void PutWorldItemsInOrder();
   void FindDrawables(const Transform& node, const WorldFrame& parent);
   void AddWorldComponent(const Component& component, const WorldFrame& frame);
   void BuildCanvases(const Camera& camera);
@@ -119,7 +120,6 @@ class DrawList {
   SpriteSizes* sizes_ = nullptr;  // while building a whole frame
   bool targetsOnly_ = false;      // while building for a hit test
   std::vector<DrawItem> items_;
-  std::vector<DrawItem> worldItems_;
   std::vector<WorldKey> worldKeys_;
   std::vector<CanvasRoot> canvases_;
   std::vector<Vector2> linePoints_;
