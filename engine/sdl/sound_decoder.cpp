@@ -5,15 +5,13 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace engine::sdl {
 
 namespace {
 
-constexpr int kLittleEndian = 0;
-constexpr int kSixteenBits = 2;
-constexpr int kSigned = 1;
 constexpr int kBytesPerStereoFrame = 4;
 
 using Converter = std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)>;
@@ -56,44 +54,61 @@ std::optional<Pcm> DecodeWav(const std::filesystem::path& file) {
   return pcm;
 }
 
+// An Ogg Vorbis file open for decoding. The decoder keeps pointers into itself, so it is opened
+// where it stays.
+class VorbisFile {
+ public:
+  VorbisFile() = default;
+  ~VorbisFile() {
+    if (open_) ov_clear(&file_);
+  }
+  VorbisFile(const VorbisFile&) = delete;
+  VorbisFile& operator=(const VorbisFile&) = delete;
+
+  // False when the file is not Ogg Vorbis.
+  bool Open(const std::filesystem::path& file) {
+    open_ = ov_fopen(file.string().c_str(), &file_) == 0;
+    return open_;
+  }
+  int Channels() { return ov_info(&file_, -1)->channels; }
+  int Rate() { return int(ov_info(&file_, -1)->rate); }
+  // The next piece as 16-bit little-endian samples: its bytes, 0 at the end, OV_HOLE after a gap
+  // in the data (decoding goes on), another negative value for an error.
+  long Read(std::span<char> piece) {
+    constexpr int kLittleEndian = 0, kSixteenBits = 2, kSigned = 1;
+    int section = 0;
+    return ov_read(&file_, piece.data(), int(piece.size()), kLittleEndian, kSixteenBits, kSigned,
+                   &section);
+  }
+  bool Rewind() { return ov_pcm_seek(&file_, 0) == 0; }
+
+ private:
+  OggVorbis_File file_{};
+  bool open_ = false;
+};
+
 std::optional<Pcm> DecodeVorbis(const std::filesystem::path& file) {
-  OggVorbis_File vorbis;
-  if (ov_fopen(file.string().c_str(), &vorbis) != 0) return std::nullopt;
-  const vorbis_info* info = ov_info(&vorbis, -1);
+  VorbisFile vorbis;
+  if (!vorbis.Open(file)) return std::nullopt;
   std::vector<char> bytes;
   std::array<char, 8192> piece;
-  int section = 0;
   long read = 0;
-  while ((read = ov_read(&vorbis, piece.data(), int(piece.size()), kLittleEndian, kSixteenBits,
-                         kSigned, &section)) != 0) {
-    if (read == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
-    if (read < 0) break;
+  while ((read = vorbis.Read(piece)) != 0) {
+    if (read == OV_HOLE) continue;
+    if (read < 0) return std::nullopt;
     bytes.insert(bytes.end(), piece.begin(), piece.begin() + read);
   }
-  std::optional<Pcm> pcm;
-  if (read == 0) {  // the whole file
-    pcm = Converted(bytes.data(), int(bytes.size()), AUDIO_S16LSB, info->channels, int(info->rate));
-  }
-  ov_clear(&vorbis);
-  return pcm;
+  return Converted(bytes.data(), int(bytes.size()), AUDIO_S16LSB, vorbis.Channels(), vorbis.Rate());
 }
 
 class VorbisStream : public SoundStream {
  public:
   explicit VorbisStream(bool loop) : loop_(loop) {}
-  ~VorbisStream() override {
-    if (opened_) ov_clear(&vorbis_);
-  }
-  VorbisStream(const VorbisStream&) = delete;
-  VorbisStream& operator=(const VorbisStream&) = delete;
 
-  // False when the file is not Ogg Vorbis. The decoder keeps pointers into itself, so it is
-  // opened where it stays.
+  // False when the file is not Ogg Vorbis.
   bool Open(const std::filesystem::path& file) {
-    opened_ = ov_fopen(file.string().c_str(), &vorbis_) == 0;
-    if (!opened_) return false;
-    const vorbis_info* info = ov_info(&vorbis_, -1);
-    converter_ = NewConverter(AUDIO_S16LSB, info->channels, int(info->rate), 2);
+    if (!vorbis_.Open(file)) return false;
+    converter_ = NewConverter(AUDIO_S16LSB, vorbis_.Channels(), vorbis_.Rate(), 2);
     return converter_ != nullptr;
   }
 
@@ -111,15 +126,13 @@ class VorbisStream : public SoundStream {
   // what it still holds.
   bool DecodePiece() {
     if (ended_) return false;
-    int section = 0;
-    const long read = ov_read(&vorbis_, piece_.data(), int(piece_.size()), kLittleEndian,
-                              kSixteenBits, kSigned, &section);
+    const long read = vorbis_.Read(piece_);
     if (read > 0) {
       soundSinceStart_ = true;
       return SDL_AudioStreamPut(converter_.get(), piece_.data(), int(read)) == 0;
     }
     if (read == OV_HOLE) return true;
-    if (read == 0 && loop_ && soundSinceStart_ && ov_pcm_seek(&vorbis_, 0) == 0) {
+    if (read == 0 && loop_ && soundSinceStart_ && vorbis_.Rewind()) {
       soundSinceStart_ = false;
       return true;
     }
@@ -128,11 +141,10 @@ class VorbisStream : public SoundStream {
     return false;
   }
 
-  OggVorbis_File vorbis_{};
+  VorbisFile vorbis_;
   Converter converter_{nullptr, &SDL_FreeAudioStream};
   std::array<char, 4096> piece_{};
   bool loop_;
-  bool opened_ = false;
   bool soundSinceStart_ = false;
   bool ended_ = false;
 };
