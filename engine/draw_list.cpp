@@ -105,9 +105,9 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   world_ = &world;
   sizes_ = &sizes;
   targetsOnly_ = false;
-  const WorldFrame worldOrigin;
-  for (const Transform* root : world.Roots())
-    FindDrawables(*root, worldOrigin);
+  KeepWalkOf(world);
+  KeepAssetsOf(sizes);
+  FindDrawables();
   // Lower order first; within an order the farther (larger z) first; ties keep the order of
   // discovery (scene order), so the sort needs no buffer of its own.
   std::sort(worldKeys_.begin(), worldKeys_.end(), [](const WorldKey& a, const WorldKey& b) {
@@ -218,35 +218,121 @@ DrawList::WorldFrame DrawList::WorldFrame::Child(const Transform& child) const {
   return frame;
 }
 
-void DrawList::FindDrawables(const Transform& node, const WorldFrame& parent) {
-  if (!node.ObjectActiveSelf()) return;
-  const SceneObject& object = node.Object();
-  for (const Component* component : object.DrawingComponents()) {
-    if (auto* canvas = ComponentAs<const Canvas>(component); canvas && Shows(*canvas)) {
-      canvases_.push_back({canvas, canvases_.size()});
-      return;  // everything below belongs to the canvas
-    }
-  }
-  // The children are fetched from memory together rather than one by one as the walk reaches
-  // them: after the GL's work of a frame few of them are still in the caches.
-  for (const Transform* child : node.Children())
-    __builtin_prefetch(child);
-  const WorldFrame frame = parent.Child(node);
-  for (const Component* component : object.DrawingComponents()) {
-    if (Shows(*component)) AddWorldComponent(*component, frame);
-  }
-  for (const Transform* child : node.Children())
-    FindDrawables(*child, frame);
+// The walk is laid out again only when the world's hierarchy has changed since.
+void DrawList::KeepWalkOf(const World& world) {
+  const std::shared_ptr<const std::uint64_t> version = world.HierarchyVersion();
+  if (walkOf_.lock() == version && *version == walkVersion_) return;
+  walk_.clear();
+  walkDrawings_.clear();
+  frames_.assign(1, WorldFrame{});
+  for (const Transform* root : world.Roots())
+    LayOutWalk(*root, 0);
+  walkAssets_.assign(walkDrawings_.size(), nullptr);
+  walkOf_ = version;
+  walkVersion_ = *version;
 }
 
-void DrawList::AddWorldComponent(const Component& component, const WorldFrame& frame) {
+// The sprite files kept beside the walk are good while they come from the registry given.
+void DrawList::KeepAssetsOf(const SpriteSizes& sizes) {
+  const std::weak_ptr<const void> registry = sizes.Identity();
+  if (!walkSizes_.owner_before(registry) && !registry.owner_before(walkSizes_)) return;
+  walkAssets_.assign(walkDrawings_.size(), nullptr);
+  walkSizes_ = registry;
+}
+
+// Every object is laid out, active or not: its activity, and whether a canvas of it shows, are
+// read as the frame walks.
+void DrawList::LayOutWalk(const Transform& node, std::uint32_t depth) {
+  const std::size_t step = walk_.size();
+  const auto drawingsBegin = std::uint32_t(walkDrawings_.size());
+  const std::vector<const Component*>& drawing = node.Object().DrawingComponents();
+  walkDrawings_.insert(walkDrawings_.end(), drawing.begin(), drawing.end());
+  walk_.push_back({&node, 0, depth, drawingsBegin, std::uint32_t(walkDrawings_.size())});
+  if (frames_.size() < depth + 2) frames_.resize(depth + 2);
+  for (const Transform* child : node.Children())
+    LayOutWalk(*child, depth + 1);
+  walk_[step].subtreeEnd = std::uint32_t(walk_.size());
+}
+
+namespace {
+
+// How many steps ahead the walk asks for what it will read: after the GL's work of a frame few
+// of the objects are still in the caches, and fetched together they arrive in the time of one.
+constexpr std::size_t kFetchFar = 8;
+constexpr std::size_t kFetchNear = 4;
+
+void Fetch(const void* object) {
+  __builtin_prefetch(object);
+  __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
+}  // namespace
+
+// In two waves: first an object, its first drawing component and the sprite file that component
+// drew last; then, once those have come, the texts of the two paths that are compared.
+void DrawList::FetchAhead(std::size_t step) const {
+  if (step + kFetchFar < walk_.size()) {
+    const WalkStep& far = walk_[step + kFetchFar];
+    Fetch(far.node);
+    if (far.drawingsBegin != far.drawingsEnd) {
+      Fetch(walkDrawings_[far.drawingsBegin]);
+      if (const SpriteAsset* asset = walkAssets_[far.drawingsBegin]) Fetch(asset);
+    }
+  }
+  if (step + kFetchNear < walk_.size()) {
+    const WalkStep& near = walk_[step + kFetchNear];
+    if (near.drawingsBegin != near.drawingsEnd) {
+      if (auto* sprite = ComponentAs<const SpriteRenderer>(walkDrawings_[near.drawingsBegin]))
+        __builtin_prefetch(sprite->sprite.path.data());
+      if (const SpriteAsset* asset = walkAssets_[near.drawingsBegin])
+        __builtin_prefetch(asset->path.data());
+    }
+  }
+}
+
+void DrawList::FindDrawables() {
+  for (std::size_t i = 0; i < walk_.size();) {
+    FetchAhead(i);
+    const WalkStep& step = walk_[i];
+    if (!step.node->ObjectActiveSelf()) {
+      i = step.subtreeEnd;
+      continue;
+    }
+    const std::size_t first = step.drawingsBegin, last = step.drawingsEnd;
+    const Canvas* shownCanvas = nullptr;
+    for (std::size_t c = first; c != last && !shownCanvas; ++c) {
+      if (auto* canvas = ComponentAs<const Canvas>(walkDrawings_[c]); canvas && Shows(*canvas))
+        shownCanvas = canvas;
+    }
+    if (shownCanvas) {  // everything below belongs to the canvas
+      canvases_.push_back({shownCanvas, canvases_.size()});
+      i = step.subtreeEnd;
+      continue;
+    }
+    WorldFrame& frame = frames_[step.depth + 1];
+    frame = frames_[step.depth].Child(*step.node);
+    for (std::size_t c = first; c != last; ++c) {
+      if (Shows(*walkDrawings_[c])) AddWorldComponent(*walkDrawings_[c], frame, walkAssets_[c]);
+    }
+    ++i;
+  }
+}
+
+// The sprite's file: the one it drew last, unless its path has changed since.
+const SpriteAsset& DrawList::AssetOf(const Sprite& sprite, const SpriteAsset*& lastAsset) {
+  if (!lastAsset || lastAsset->path != sprite.path) lastAsset = &sizes_->Asset(sprite.path);
+  return *lastAsset;
+}
+
+void DrawList::AddWorldComponent(const Component& component, const WorldFrame& frame,
+                                 const SpriteAsset*& lastAsset) {
   const Camera& camera = world_->camera;
   const Placement placed = PlaceInWorld(frame.position.XY(), frame.rotation, frame.scale, camera);
   DrawItem item;
   int order = 0;
   if (auto* sprite = ComponentAs<const SpriteRenderer>(&component)) {
     const SpriteAsset* asset =
-        sprite->sprite.Empty() ? nullptr : &sizes_->Asset(sprite->sprite.path);
+        sprite->sprite.Empty() ? nullptr : &AssetOf(sprite->sprite, lastAsset);
     if (!asset || !asset->box) return;
     const std::optional<SvgBox>& box = asset->box;
     Placement p = placed;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,10 +106,25 @@ class DrawList {
       return position.XY() + columnX * local.x + columnY * local.y;
     }
   };
+  // One object of the world's walk, in scene order: its drawing components are
+  // walkDrawings_[drawingsBegin, drawingsEnd), the objects below it the steps up to subtreeEnd.
+  struct WalkStep {
+    const Transform* node;
+    std::uint32_t subtreeEnd;
+    std::uint32_t depth;
+    std::uint32_t drawingsBegin;
+    std::uint32_t drawingsEnd;
+  };
   void Clear();
   void PutWorldItemsInOrder();
-  void FindDrawables(const Transform& node, const WorldFrame& parent);
-  void AddWorldComponent(const Component& component, const WorldFrame& frame);
+  void KeepWalkOf(const World& world);
+  void KeepAssetsOf(const SpriteSizes& sizes);
+  void LayOutWalk(const Transform& node, std::uint32_t depth);
+  void FetchAhead(std::size_t step) const;
+  void FindDrawables();
+  void AddWorldComponent(const Component& component, const WorldFrame& frame,
+                         const SpriteAsset*& lastAsset);
+  const SpriteAsset& AssetOf(const Sprite& sprite, const SpriteAsset*& lastAsset);
   void BuildCanvases(const Camera& camera);
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
@@ -119,6 +135,16 @@ class DrawList {
   const World* world_ = nullptr;
   SpriteSizes* sizes_ = nullptr;  // while building a whole frame
   bool targetsOnly_ = false;      // while building for a hit test
+  // The world's objects laid out in walk order, kept while the hierarchy stands, so that a frame
+  // reads them from a list (and fetches them ahead) rather than from each one's children.
+  std::vector<WalkStep> walk_;
+  std::vector<const Component*> walkDrawings_;
+  // Beside each drawing component, the sprite file it drew last (found again if its path changed).
+  std::vector<const SpriteAsset*> walkAssets_;
+  std::weak_ptr<const void> walkSizes_;        // the registry they are from
+  std::weak_ptr<const std::uint64_t> walkOf_;  // the hierarchy version of the world walked
+  std::uint64_t walkVersion_ = 0;
+  std::vector<WorldFrame> frames_;  // by depth, this frame's: frames_[0] is the world's origin
   std::vector<DrawItem> items_;
   std::vector<WorldKey> worldKeys_;
   std::vector<CanvasRoot> canvases_;

@@ -103,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   oldList.erase(std::find(oldList.begin(), oldList.end(), this));
   parent_ = parent;
   SiblingList().push_back(this);
+  owner_->GetWorld().HierarchyChanged();
 
   if (keepWorld) {
     SetPosition(position);
@@ -122,6 +123,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  owner_->GetWorld().HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -195,7 +197,10 @@ void SceneObject::KeepAcrossScenes() {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
-  if (c.family_ == ComponentFamily::Drawing) drawing_.push_back(&c);
+  if (c.family_ == ComponentFamily::Drawing) {
+    drawing_.push_back(&c);
+    world_->HierarchyChanged();
+  }
   components_.push_back(std::move(component));
   c.OnAttached();
   c.OnActivityChanged();

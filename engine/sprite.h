@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +46,10 @@ std::optional<SvgBox> ParseSvgBox(std::string_view svgText);
 
 // A sprite's SVG file, its text and its size, read once per resource path.
 struct SpriteAsset {
-  std::filesystem::path file;
-  std::string svg;            // empty when the file is missing
   std::optional<SvgBox> box;  // none when the file is missing or not an SVG
+  std::string path;           // the resource path it was read for
+  std::filesystem::path file;
+  std::string svg;  // empty when the file is missing
 };
 
 // The sprites' SVG files and sizes, read once per file; an asset keeps its address for the life
@@ -60,9 +62,13 @@ class SpriteSizes {
   const SpriteAsset& Asset(const std::string& resourcePath);
   // The viewBox size of the sprite's file; none when the file is missing or not an SVG.
   std::optional<SvgBox> Box(const std::string& resourcePath) { return Asset(resourcePath).box; }
+  // Identifies this registry to whoever keeps its assets from one use to the next: a weak
+  // reference to it never takes a later registry at the same address for this one.
+  std::weak_ptr<const void> Identity() const { return identity_; }
 
  private:
   Resolver resolve_;
+  std::shared_ptr<const char> identity_ = std::make_shared<const char>();
   std::unordered_map<std::string, SpriteAsset> assets_;
 };
 

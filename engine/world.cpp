@@ -52,6 +52,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   } else {
     roots_.push_back(&ref.transform_);
   }
+  HierarchyChanged();
   return ref;
 }
 
@@ -234,6 +235,7 @@ void World::DeleteSubtree(SceneObject& root) {
   auto& siblings = root.transform_.SiblingList();
   siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
   root.transform_.parent_ = nullptr;
+  HierarchyChanged();
 
   std::vector<SceneObject*> subtree;
   CollectSubtree(root, subtree);

@@ -127,6 +127,10 @@ class World {
   SceneObject* Find(std::string_view path) const;
   const std::vector<Transform*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
+  // A count that changes whenever an object joins, leaves or moves in the hierarchy or gains a
+  // drawing component: a walk of the scene kept from before is good while it stands. Shared, so
+  // that a weak reference kept to it never takes a later world at the same address for this one.
+  std::shared_ptr<const std::uint64_t> HierarchyVersion() const { return hierarchyVersion_; }
 
   // Scenes. LoadScene takes effect at the end of the frame: every root object not kept across
   // scenes is destroyed, then the builder of the named scene runs (inside a BuildScope).
@@ -188,9 +192,11 @@ class World {
   void DeleteSubtree(SceneObject& object);
   void ChangeScene();
   void FlushDeferredActivations();
+  void HierarchyChanged() { ++*hierarchyVersion_; }
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Transform*> roots_;
+  std::shared_ptr<std::uint64_t> hierarchyVersion_ = std::make_shared<std::uint64_t>(0);
   std::vector<SceneObject*> destroyQueue_;
 
   std::vector<Behaviour*> updateList_;  // enabled behaviours, null where one left

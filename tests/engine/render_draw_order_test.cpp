@@ -1,6 +1,8 @@
 // What the frame composition draws, where, and in which order (no SDL involved).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,136 @@ TEST_F(DrawOrder, ButtonTintShowsOnItsGraphic) {
   EXPECT_EQ(Only().color, Color(1.0f, 0.5f, 1.0f, 1.0f));
   button.SetInteractable(false);
   EXPECT_EQ(Only().color, Color(1.0f, 0.5f, 1.0f, 1.0f) * button.colors.disabled);
+}
+
+// A list is kept from frame to frame and walks the world as it laid it out before; every change
+// of the scene between two frames must show in it as in a list built afresh.
+class KeptList : public testing::Test {
+ protected:
+  KeptList()
+      : world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1}),
+        sizes([this](const std::string& path) { return world.resources.FullPath(path, ".svg"); }) {}
+
+  SpriteRenderer& AddSprite(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject& object = world.CreateObject(name, parent);
+    return object.AddComponent<SpriteRenderer>(Sprite("sprites/engine_test/marker"));
+  }
+
+  std::vector<std::string> Names(DrawList& built) {
+    built.Build(world, sizes);
+    std::vector<std::string> names;
+    for (const DrawItem& item : built.Items())
+      names.push_back(item.source->Object().Name() + (item.sprite ? " " + item.sprite->path : ""));
+    return names;
+  }
+
+  World world;
+  SpriteSizes sizes;
+};
+
+TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
+  struct Scene {
+    SpriteRenderer* first;
+    SpriteRenderer* second;
+    SceneObject* grandchild;
+    Canvas* canvas;
+  };
+  struct Case {
+    const char* change;
+    std::function<void(World&, Scene&)> make;
+  };
+  const Case cases[] = {
+      {"a child joins a drawn object",
+       [](World& w, Scene& s) {
+         w.CreateObject("newcomer", &s.first->Object())
+             .AddComponent<SpriteRenderer>(Sprite("sprites/engine_test/marker"));
+       }},
+      {"a new root joins",
+       [](World& w, Scene&) {
+         w.CreateObject("new root")
+             .AddComponent<SpriteRenderer>(Sprite("sprites/engine_test/marker"));
+       }},
+      {"an object is destroyed",
+       [](World& w, Scene& s) {
+         w.Destroy(s.second->Object());
+         w.Step();
+       }},
+      {"an object moves to another parent",
+       [](World&, Scene& s) { s.grandchild->GetTransform().SetParent(&s.first->GetTransform()); }},
+      {"siblings change places",
+       [](World&, Scene& s) { s.first->GetTransform().SetAsLastSibling(); }},
+      {"a drawn object gains a text",
+       [](World&, Scene& s) { s.first->Object().AddComponent<TextMesh>("WAVE"); }},
+      {"an object is put away", [](World&, Scene& s) { s.second->Object().SetActive(false); }},
+      {"a sprite is turned off", [](World&, Scene& s) { s.first->SetEnabled(false); }},
+      {"a canvas in the world is turned off",
+       [](World&, Scene& s) { s.canvas->SetEnabled(false); }},
+      {"a sprite shows another picture of a path as long",
+       [](World&, Scene& s) { s.first->sprite.path = "sprites/engine_test/button"; }},
+      {"a sprite shows no picture", [](World&, Scene& s) { s.second->sprite = Sprite(); }},
+      {"a sprite moves", [](World&, Scene& s) { s.second->GetTransform().localPosition.x = 3.0f; }},
+  };
+  for (const Case& c : cases) {
+    World& w = world;
+    for (const Transform* root : std::vector<Transform*>(w.Roots()))
+      w.Destroy(root->Object());
+    w.Step();
+    Scene scene;
+    scene.first = &AddSprite("first");
+    scene.second = &AddSprite("second");
+    scene.grandchild =
+        &AddSprite("grandchild", &AddSprite("child", &scene.second->Object()).Object()).Object();
+    SceneObject& board = world.CreateObject("board", &scene.first->Object());
+    scene.canvas = &board.AddComponent<Canvas>();
+    world.CreateObject("on the board", &board).AddComponent<Image>();
+    AddSprite("under the board", &board);
+
+    DrawList kept;
+    Names(kept);
+    c.make(world, scene);
+    DrawList fresh;
+    EXPECT_EQ(Names(kept), Names(fresh)) << c.change;
+    EXPECT_EQ(kept.Signature(), fresh.Signature()) << c.change;
+  }
+}
+
+// A list kept past its world or its sprite registry must not take a later one made in the same
+// place for the old: it would walk objects, or keep files, that are gone.
+TEST(KeptListIdentity, AWorldOrARegistryMadeWhereTheLastOneWasIsWalkedAfresh) {
+  std::optional<World> world;
+  auto addSprite = [&world](const std::string& name) {
+    world->CreateObject(name).AddComponent<SpriteRenderer>(Sprite("sprites/engine_test/marker"));
+  };
+  std::optional<SpriteSizes> sizes;
+  auto makeSizes = [&] {
+    sizes.emplace(
+        [&world](const std::string& path) { return world->resources.FullPath(path, ".svg"); });
+  };
+  DrawList list;
+  world.emplace(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  addSprite("drawn");
+  world->CreateObject("empty");
+  world->CreateObject("empty too");
+  makeSizes();
+  list.Build(*world, *sizes);
+
+  sizes.reset();
+  makeSizes();
+  sizes->Asset("sprites/engine_test/button");  // the new registry's files lie elsewhere
+  list.Build(*world, *sizes);
+  ASSERT_EQ(list.Items().size(), 1u);
+  EXPECT_EQ(list.Items()[0].asset, &sizes->Asset("sprites/engine_test/marker"));
+
+  // The same count of changes to the hierarchy as the first world made.
+  world.reset();
+  world.emplace(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  addSprite("drawn first");
+  addSprite("drawn second");
+  list.Build(*world, *sizes);
+  std::vector<std::string> names;
+  for (const DrawItem& item : list.Items())
+    names.push_back(item.source->Object().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"drawn first", "drawn second"}));
 }
 
 TEST(SvgBox, ReadsTheDrawingSize) {
