@@ -19,8 +19,11 @@ struct Placement {
 // Axes of a frame turned by `degrees` (counter-clockwise, y up) and scaled, in screen pixels
 // (y down) at `pixelsPerUnit`.
 Placement Place(Vector2 screenOrigin, float degrees, Vector2 scale, float pixelsPerUnit) {
-  float c = std::cos(degrees * Deg2Rad);
-  float s = std::sin(degrees * Deg2Rad);
+  float c = 1.0f, s = 0.0f;  // most things stand upright and need no trigonometry
+  if (degrees != 0.0f) {
+    c = std::cos(degrees * Deg2Rad);
+    s = std::sin(degrees * Deg2Rad);
+  }
   return {screenOrigin, Vector2{c, -s} * (scale.x * pixelsPerUnit),
           Vector2{-s, -c} * (scale.y * pixelsPerUnit)};
 }
@@ -46,13 +49,17 @@ Placement PlaceOnCanvas(const Transform& t, const Transform& canvas, const Camer
                camera.CanvasScale());
 }
 
-DrawItem PlacedItem(DrawKind kind, const Component& source, const Placement& p) {
-  DrawItem item;
+void SetPlace(DrawItem& item, DrawKind kind, const Component& source, const Placement& p) {
   item.kind = kind;
   item.source = &source;
   item.origin = p.origin;
   item.axisX = p.axisX;
   item.axisY = p.axisY;
+}
+
+DrawItem PlacedItem(DrawKind kind, const Component& source, const Placement& p) {
+  DrawItem item;
+  SetPlace(item, kind, source, p);
   return item;
 }
 
@@ -108,15 +115,51 @@ void DrawList::Build(const World& world, SpriteSizes& sizes) {
   KeepWalkOf(world);
   KeepAssetsOf(sizes);
   FindDrawables();
-  // Lower order first; within an order the farther (larger z) first; ties keep the order of
-  // discovery (scene order), so the sort needs no buffer of its own.
-  std::sort(worldKeys_.begin(), worldKeys_.end(), [](const WorldKey& a, const WorldKey& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.discovery < b.discovery;
-  });
+  SortWorldKeys();
   PutWorldItemsInOrder();
   BuildCanvases(world.camera);
+}
+
+// Sorts keys that are nearly in order by moving each back to its place, unless that takes more
+// than a few moves a key; then it is left to the library's sort.
+void DrawList::FinishSorting(std::vector<WorldKey>& keys) {
+  constexpr std::size_t kMovesPerKey = 4;
+  std::size_t movesLeft = kMovesPerKey * keys.size();
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const WorldKey key = keys[i];
+    std::size_t at = i;
+    for (; at > 0 && key.PaintsBefore(keys[at - 1]) && movesLeft > 0; --at, --movesLeft)
+      keys[at] = keys[at - 1];
+    keys[at] = key;
+    if (movesLeft == 0) {
+      std::sort(keys.begin(), keys.end(),
+                [](const WorldKey& a, const WorldKey& b) { return a.PaintsBefore(b); });
+      return;
+    }
+  }
+}
+
+// The keys are laid out as the same drawing components were painted last frame, those new to
+// the frame after them: a frame seldom changes much of that order, so little is left to sort.
+void DrawList::SortWorldKeys() {
+  constexpr std::uint32_t kNotDrawn = UINT32_MAX;
+  keyOfSlot_.assign(walkDrawings_.size(), kNotDrawn);
+  for (std::uint32_t k = 0; k < worldKeys_.size(); ++k)
+    keyOfSlot_[worldKeys_[k].slot] = k;
+  sortedKeys_.clear();
+  for (const std::uint32_t slot : paintedSlots_) {
+    if (const std::uint32_t k = keyOfSlot_[slot]; k != kNotDrawn) {
+      sortedKeys_.push_back(worldKeys_[k]);
+      keyOfSlot_[slot] = kNotDrawn;
+    }
+  }
+  for (const WorldKey& key : worldKeys_)
+    if (keyOfSlot_[key.slot] != kNotDrawn) sortedKeys_.push_back(key);
+  FinishSorting(sortedKeys_);
+  paintedSlots_.clear();
+  for (const WorldKey& key : sortedKeys_)
+    paintedSlots_.push_back(key.slot);
+  worldKeys_.swap(sortedKeys_);
 }
 
 // The world items go where the sorted keys say, in the list they were found into: place p takes
@@ -228,6 +271,7 @@ void DrawList::KeepWalkOf(const World& world) {
   for (const Transform* root : world.Roots())
     LayOutWalk(*root, 0);
   walkAssets_.assign(walkDrawings_.size(), nullptr);
+  paintedSlots_.clear();  // of the old walk's drawing components
   walkOf_ = version;
   walkVersion_ = *version;
 }
@@ -312,49 +356,52 @@ void DrawList::FindDrawables() {
     WorldFrame& frame = frames_[step.depth + 1];
     frame = frames_[step.depth].Child(*step.node);
     for (std::size_t c = first; c != last; ++c) {
-      if (Shows(*walkDrawings_[c])) AddWorldComponent(*walkDrawings_[c], frame, walkAssets_[c]);
+      if (Shows(*walkDrawings_[c])) AddWorldComponent(*walkDrawings_[c], frame, std::uint32_t(c));
     }
     ++i;
   }
 }
 
 // The sprite's file: the one it drew last, unless its path has changed since.
-const SpriteAsset& DrawList::AssetOf(const Sprite& sprite, const SpriteAsset*& lastAsset) {
-  if (!lastAsset || lastAsset->path != sprite.path) lastAsset = &sizes_->Asset(sprite.path);
-  return *lastAsset;
+const SpriteAsset& DrawList::AssetOf(const Sprite& sprite, std::uint32_t slot) {
+  const SpriteAsset*& last = walkAssets_[slot];
+  if (!last || last->path != sprite.path) last = &sizes_->Asset(sprite.path);
+  return *last;
 }
 
+// The item is made where it stays, at the end of the list: most are sprites, and none is
+// copied on the way.
 void DrawList::AddWorldComponent(const Component& component, const WorldFrame& frame,
-                                 const SpriteAsset*& lastAsset) {
+                                 std::uint32_t slot) {
   const Camera& camera = world_->camera;
   const Placement placed = PlaceInWorld(frame.position.XY(), frame.rotation, frame.scale, camera);
-  DrawItem item;
   int order = 0;
   if (auto* sprite = ComponentAs<const SpriteRenderer>(&component)) {
-    const SpriteAsset* asset =
-        sprite->sprite.Empty() ? nullptr : &AssetOf(sprite->sprite, lastAsset);
+    const SpriteAsset* asset = sprite->sprite.Empty() ? nullptr : &AssetOf(sprite->sprite, slot);
     if (!asset || !asset->box) return;
-    const std::optional<SvgBox>& box = asset->box;
+    const SvgBox& box = *asset->box;
     Placement p = placed;
     if (sprite->size) {
-      p.axisX = p.axisX * (sprite->size->x * kSvgUnitsPerWorldUnit / box->width);
-      p.axisY = p.axisY * (sprite->size->y * kSvgUnitsPerWorldUnit / box->height);
+      p.axisX = p.axisX * (sprite->size->x * kSvgUnitsPerWorldUnit / box.width);
+      p.axisY = p.axisY * (sprite->size->y * kSvgUnitsPerWorldUnit / box.height);
     }
     // A flip mirrors the picture about its pivot.
     if (sprite->flipX) p.axisX = -p.axisX;
     if (sprite->flipY) p.axisY = -p.axisY;
-    item = PlacedItem(DrawKind::Sprite, component, p);
-    Vector2 pivot = PivotOf(sprite->sprite, *box);
-    item.local = {-pivot.x, pivot.y - box->height, box->width, box->height};
+    DrawItem& item = items_.emplace_back();
+    SetPlace(item, DrawKind::Sprite, component, p);
+    Vector2 pivot = PivotOf(sprite->sprite, box);
+    item.local = {-pivot.x, pivot.y - box.height, box.width, box.height};
     item.sprite = &sprite->sprite;
     item.asset = asset;
-    item.svgBox = *box;
+    item.svgBox = box;
     item.color = sprite->color;
     item.flash = Clamp01(sprite->flash);
     order = sprite->order;
   } else if (auto* mesh = ComponentAs<const TextMesh>(&component)) {
     if (mesh->text.empty()) return;
-    item = PlacedItem(DrawKind::Text, component, placed);
+    DrawItem& item = items_.emplace_back();
+    SetPlace(item, DrawKind::Text, component, placed);
     item.text = &mesh->text;
     item.fontSize = mesh->fontSize;
     item.anchor = mesh->alignment;
@@ -363,7 +410,8 @@ void DrawList::AddWorldComponent(const Component& component, const WorldFrame& f
     order = mesh->order;
   } else if (auto* line = ComponentAs<const LineRenderer>(&component)) {
     if (line->points.size() < 2) return;
-    item = PlacedItem(DrawKind::Line, component, placed);
+    DrawItem& item = items_.emplace_back();
+    SetPlace(item, DrawKind::Line, component, placed);
     item.firstPoint = linePoints_.size();
     item.pointCount = line->points.size();
     for (const Vector3& point : line->points) {
@@ -376,8 +424,7 @@ void DrawList::AddWorldComponent(const Component& component, const WorldFrame& f
   } else {
     return;
   }
-  worldKeys_.push_back({order, frame.position.z, std::uint32_t(items_.size())});
-  items_.push_back(item);
+  worldKeys_.push_back({order, frame.position.z, std::uint32_t(items_.size() - 1), slot});
 }
 
 void DrawList::BuildCanvases(const Camera& camera) {

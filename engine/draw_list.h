@@ -92,6 +92,14 @@ class DrawList {
     int order;
     float depth;
     std::uint32_t discovery;  // its index in items_ as the walk found it
+    std::uint32_t slot;       // its component's place in walkDrawings_
+    // Lower order first; within an order the farther (larger z) first; ties keep the order of
+    // discovery (scene order). No two keys tie, so there is one painting order.
+    bool PaintsBefore(const WorldKey& other) const {
+      if (order != other.order) return order < other.order;
+      if (depth != other.depth) return depth > other.depth;
+      return discovery < other.discovery;
+    }
   };
   // An object's place in the world as its chain of parents makes it: its position, rotation and
   // scale, and where its local axes point (local point → world point).
@@ -122,9 +130,10 @@ class DrawList {
   void LayOutWalk(const Transform& node, std::uint32_t depth);
   void FetchAhead(std::size_t step) const;
   void FindDrawables();
-  void AddWorldComponent(const Component& component, const WorldFrame& frame,
-                         const SpriteAsset*& lastAsset);
-  const SpriteAsset& AssetOf(const Sprite& sprite, const SpriteAsset*& lastAsset);
+  void AddWorldComponent(const Component& component, const WorldFrame& frame, std::uint32_t slot);
+  const SpriteAsset& AssetOf(const Sprite& sprite, std::uint32_t slot);
+  void SortWorldKeys();
+  static void FinishSorting(std::vector<WorldKey>& keys);
   void BuildCanvases(const Camera& camera);
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
@@ -147,6 +156,11 @@ class DrawList {
   std::vector<WorldFrame> frames_;  // by depth, this frame's: frames_[0] is the world's origin
   std::vector<DrawItem> items_;
   std::vector<WorldKey> worldKeys_;
+  // The walk's drawing components in the order they were painted last frame, where this frame's
+  // sort starts from; and the scratch lists of the sort.
+  std::vector<std::uint32_t> paintedSlots_;
+  std::vector<std::uint32_t> keyOfSlot_;
+  std::vector<WorldKey> sortedKeys_;
   std::vector<CanvasRoot> canvases_;
   std::vector<Vector2> linePoints_;
   std::vector<std::pair<const Graphic*, Color>> tints_;  // button tints of this frame

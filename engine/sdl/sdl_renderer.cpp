@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/sdl/texture_format.h"
 #include "engine/world.h"
@@ -10,8 +11,10 @@ namespace engine::sdl {
 
 namespace {
 
+// Rounded to the nearest level (the channel is never negative, so adding a half and cutting off
+// rounds as the library's lround does, without its call).
 SDL_Color ToSdl(Color c) {
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  auto channel = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -279,14 +282,26 @@ bool WhollyInside(const SDL_Vertex* vertices, const int* indices, int indexCount
   return true;
 }
 
+// The vertices the indices name, a quad's (most of what is drawn) added to the list in one go.
+void AppendIndexed(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                   std::vector<SDL_Vertex>& out) {
+  if (indexCount == 6) {
+    const SDL_Vertex quad[] = {vertices[indices[0]], vertices[indices[1]], vertices[indices[2]],
+                               vertices[indices[3]], vertices[indices[4]], vertices[indices[5]]};
+    out.insert(out.end(), std::begin(quad), std::end(quad));
+    return;
+  }
+  for (int i = 0; i < indexCount; ++i)
+    out.push_back(vertices[indices[i]]);
+}
+
 }  // namespace
 
 void SdlRenderer::CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
                             std::vector<SDL_Vertex>& out) {
   const Rect c = clip_;
   if (WhollyInside(vertices, indices, indexCount, c)) {
-    for (int i = 0; i < indexCount; ++i)
-      out.push_back(vertices[indices[i]]);
+    AppendIndexed(vertices, indices, indexCount, out);
     return;
   }
   // Triangles are cut to the clip rectangle first: parts far off screen cost nothing, and the
@@ -538,7 +553,8 @@ void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture,
   if (item.fillOrigin == FillOrigin::Left) start = 180.0f;
 
   // Steps of at most 5°, plus the box's corners so the fan covers them exactly.
-  std::vector<float> angles;
+  std::vector<float>& angles = angles_;
+  angles.clear();
   for (float a = 0.0f; a < sweep; a += 5.0f)
     angles.push_back(a);
   angles.push_back(sweep);

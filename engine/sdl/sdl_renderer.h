@@ -93,6 +93,7 @@ class SdlRenderer : public Renderer {
   std::string paintedScene_;      // the scene of the last frame painted
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<float> angles_;  // of a radial fill's fan
   Rect clip_;
   bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call

@@ -293,6 +293,9 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
        [](World&, Scene& s) { s.first->sprite.path = "sprites/engine_test/button"; }},
       {"a sprite shows no picture", [](World&, Scene& s) { s.second->sprite = Sprite(); }},
       {"a sprite moves", [](World&, Scene& s) { s.second->GetTransform().localPosition.x = 3.0f; }},
+      {"a sprite steps behind the others",
+       [](World&, Scene& s) { s.first->GetTransform().localPosition.z = 5.0f; }},
+      {"a sprite is painted in a later order", [](World&, Scene& s) { s.first->order = 3; }},
   };
   for (const Case& c : cases) {
     World& w = world;
@@ -316,6 +319,24 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
     EXPECT_EQ(Names(kept), Names(fresh)) << c.change;
     EXPECT_EQ(kept.Signature(), fresh.Signature()) << c.change;
   }
+}
+
+// A frame's painting order starts from the last frame's; one that turns it all round is sorted
+// all the same.
+TEST_F(KeptList, PaintsSpritesThatTurnTheirOrderRoundAsAFreshListDoes) {
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 60; ++i)
+    sprites.push_back(&AddSprite("sprite " + std::to_string(i)));
+  DrawList kept;
+  for (int i = 0; i < 60; ++i)
+    sprites[std::size_t(i)]->order = i;
+  const std::vector<std::string> ascending = Names(kept);
+  for (int i = 0; i < 60; ++i)
+    sprites[std::size_t(i)]->order = -i;
+  DrawList fresh;
+  const std::vector<std::string> turned = Names(kept);
+  EXPECT_EQ(turned, Names(fresh));
+  EXPECT_EQ(turned, std::vector<std::string>(ascending.rbegin(), ascending.rend()));
 }
 
 // A list kept past its world or its sprite registry must not take a later one made in the same
