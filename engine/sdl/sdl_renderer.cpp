@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "engine/sdl/texture_format.h"
 #include "engine/world.h"
@@ -246,7 +245,7 @@ void SdlRenderer::FillPicture(Color background) {
                                 {{v.x + v.w, v.y}, c, {0, 0}},
                                 {{v.x, v.y + v.h}, c, {0, 0}},
                                 {{v.x + v.w, v.y + v.h}, c, {0, 0}}};
-  Submit(white_.get(), corners, kQuadIndices, 6);
+  SubmitQuad(white_.get(), corners);
 }
 
 void SdlRenderer::SetClip(const engine::DrawItem& item) {
@@ -282,26 +281,14 @@ bool WhollyInside(const SDL_Vertex* vertices, const int* indices, int indexCount
   return true;
 }
 
-// The vertices the indices name, a quad's (most of what is drawn) added to the list in one go.
-void AppendIndexed(const SDL_Vertex* vertices, const int* indices, int indexCount,
-                   std::vector<SDL_Vertex>& out) {
-  if (indexCount == 6) {
-    const SDL_Vertex quad[] = {vertices[indices[0]], vertices[indices[1]], vertices[indices[2]],
-                               vertices[indices[3]], vertices[indices[4]], vertices[indices[5]]};
-    out.insert(out.end(), std::begin(quad), std::end(quad));
-    return;
-  }
-  for (int i = 0; i < indexCount; ++i)
-    out.push_back(vertices[indices[i]]);
-}
-
 }  // namespace
 
 void SdlRenderer::CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
                             std::vector<SDL_Vertex>& out) {
   const Rect c = clip_;
   if (WhollyInside(vertices, indices, indexCount, c)) {
-    AppendIndexed(vertices, indices, indexCount, out);
+    for (int i = 0; i < indexCount; ++i)
+      out.push_back(vertices[indices[i]]);
     return;
   }
   // Triangles are cut to the clip rectangle first: parts far off screen cost nothing, and the
@@ -318,14 +305,37 @@ void SdlRenderer::CutToClip(const SDL_Vertex* vertices, const int* indices, int 
   }
 }
 
+// Runs of one texture under one clip rectangle go to SDL as one geometry call.
+std::vector<SDL_Vertex>& SdlRenderer::BatchOf(SDL_Texture* texture) {
+  if (!texture) texture = white_.get();  // a fill
+  if (texture != batchTexture_) FlushBatch();
+  batchTexture_ = texture;
+  return batch_;
+}
+
+// A quad wholly inside the clip rectangle (most of them) joins the batch as its two triangles at
+// once; any other is cut to the rectangle first.
+void SdlRenderer::SubmitQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
+  const Rect& c = clip_;
+  bool inside = true;
+  for (const SDL_Vertex& corner : corners) {
+    const SDL_FPoint p = corner.position;
+    inside = inside && p.x >= c.x && p.y >= c.y && p.x <= c.x + c.w && p.y <= c.y + c.h;
+  }
+  if (software_ || !inside) {
+    Submit(texture, corners, kQuadIndices, 6);
+    return;
+  }
+  std::vector<SDL_Vertex>& batch = BatchOf(texture);
+  batch.insert(batch.end(),
+               {corners[kQuadIndices[0]], corners[kQuadIndices[1]], corners[kQuadIndices[2]],
+                corners[kQuadIndices[3]], corners[kQuadIndices[4]], corners[kQuadIndices[5]]});
+}
+
 void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
                          int indexCount) {
   if (!software_) {
-    if (!texture) texture = white_.get();  // a fill
-    // Runs of one texture under one clip rectangle go to SDL as one geometry call.
-    if (texture != batchTexture_) FlushBatch();
-    batchTexture_ = texture;
-    CutToClip(vertices, indices, indexCount, batch_);
+    CutToClip(vertices, indices, indexCount, BatchOf(texture));
     return;
   }
   clipped_.clear();
@@ -539,7 +549,7 @@ void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, R
     Vector2 p = item.ToScreen(corners[i]);
     quad[i] = {{p.x, p.y}, c, uvs[i]};
   }
-  Submit(texture, quad, kQuadIndices, 6);
+  SubmitQuad(texture, quad);
 }
 
 void SdlRenderer::DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area,

@@ -73,6 +73,8 @@ class SdlRenderer : public Renderer {
   void SetClip(const engine::DrawItem& item);
   void SetClip(Rect clip);
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
+  void SubmitQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+  std::vector<SDL_Vertex>& BatchOf(SDL_Texture* texture);
   // Appends the triangles, cut to the clip rectangle unless wholly inside it.
   void CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
                  std::vector<SDL_Vertex>& out);
