@@ -22,6 +22,7 @@ from pathlib import Path
 
 IDLE_SECONDS = 3.0
 STARTS = 7
+DRAW_RUNS = 5
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -53,6 +54,15 @@ def benchmark(build, name, *flags):
     out = subprocess.run([str(build / "bin" / f"bench_{name}"), "--benchmark_format=json",
                           *flags], capture_output=True, text=True, check=True).stdout
     return {b["name"].split("/iterations:")[0]: b for b in json.loads(out)["benchmarks"]}
+
+
+def draw_ratio(build):
+    """The drawing benchmark's run with the median ratio of a few. Each run is a process of its
+    own: where its memory lies moves the ratio between runs far more than the frames of one run
+    do, so one run alone says little."""
+    runs = [benchmark(build, "draw_ratio", "--benchmark_filter=DrawRatio")["BM_DrawRatio"]
+            for _ in range(DRAW_RUNS)]
+    return sorted(runs, key=lambda run: run["ratio"])[DRAW_RUNS // 2]
 
 
 def cpu_seconds(pid):
@@ -165,8 +175,8 @@ def main():
         row("CPU on the title screen", f"{title:.1%}", "<= 1.2x an empty present",
             title <= 1.2 * empty_share)
 
-        draw = benchmark(build, "draw_ratio", "--benchmark_filter=DrawRatio")["BM_DrawRatio"]
-        row("main-thread draw of the heaviest battle vs plain SDL (medians)",
+        draw = draw_ratio(build)
+        row(f"main-thread draw of the heaviest battle vs plain SDL (median of {DRAW_RUNS} runs)",
             f"{draw['ratio']:.2f}x ({draw['ours_us']:.0f} vs {draw['plain_sdl_us']:.0f} us)",
             "<= 1.1x", draw["ratio"] <= 1.1)
 
