@@ -221,9 +221,11 @@ void SdlRenderer::Paint(World& world) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   DropTexturesTheSceneNoLongerDraws(world);
-  for (const engine::DrawItem& item : list_.Items()) {
-    SetClip(item);
-    DrawItem(item);
+  const std::vector<engine::DrawItem>& items = list_.Items();
+  if (rasterMemos_.size() < items.size()) rasterMemos_.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SetClip(items[i]);
+    DrawItem(items[i], rasterMemos_[i]);
   }
   FlushBatch();
   sprites_.EndFrame();
@@ -380,10 +382,10 @@ void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point texture
   }
 }
 
-void SdlRenderer::DrawItem(const engine::DrawItem& item) {
+void SdlRenderer::DrawItem(const engine::DrawItem& item, RasterMemo& memo) {
   switch (item.kind) {
     case DrawKind::Sprite:
-      DrawSprite(item);
+      DrawSprite(item, memo);
       break;
     case DrawKind::Box:
       DrawBox(item);
@@ -399,11 +401,30 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
 
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item) {
   const SpriteAsset& asset = item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
+  return RasterOf(asset, item.local, item.PixelScale());
+}
+
+// The item painted in the same place last frame is most often the same sprite at the same size
+// (turning or moving does not change it): its raster is worked out again only when it has.
+std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
+                                                               RasterMemo& memo) {
+  const SpriteAsset& asset = item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
+  const Vector2 pixelScale = item.PixelScale();
+  if (memo.asset != &asset || memo.width != item.local.w || memo.height != item.local.h ||
+      memo.pixelScale != pixelScale) {
+    memo = {&asset, item.local.w, item.local.h, pixelScale,
+            RasterOf(asset, item.local, pixelScale)};
+  }
+  return memo.raster;
+}
+
+std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const SpriteAsset& asset,
+                                                               const Rect& local,
+                                                               Vector2 pixelScale) const {
   const std::optional<SvgBox>& box = asset.box;
-  if (!box || item.local.w <= 0.0f || item.local.h <= 0.0f) return std::nullopt;
-  Vector2 pixelScale = item.PixelScale();
+  if (!box || local.w <= 0.0f || local.h <= 0.0f) return std::nullopt;
   float needed =
-      std::max(item.local.w * pixelScale.x / box->width, item.local.h * pixelScale.y / box->height);
+      std::max(local.w * pixelScale.x / box->width, local.h * pixelScale.y / box->height);
   if (needed <= 0.0f) return std::nullopt;
   float scale =
       std::min(QuantisedScale(needed), float(maxRasterSide_) / std::max(box->width, box->height));
@@ -438,8 +459,8 @@ Rect Within(const SDL_FRect& area, Rect uv) {
 
 }  // namespace
 
-void SdlRenderer::DrawSprite(const engine::DrawItem& item) {
-  const auto raster = RasterOf(item);
+void SdlRenderer::DrawSprite(const engine::DrawItem& item, RasterMemo& memo) {
+  const auto raster = RasterOf(item, memo);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
   const int width = raster->width, height = raster->height;

@@ -52,16 +52,27 @@ class SdlRenderer : public Renderer {
   void FitToOutput(World& world);
   void Paint(World& world);
   void FillPicture(Color background);
-  void DrawItem(const engine::DrawItem& item);
   // The raster a sprite item is drawn from; none when it draws nothing.
   struct SpriteRaster {
     const SpriteAsset* asset;
     int width;
     int height;
   };
+  // The raster found for the item painted in one place of the list, and what it was found from.
+  struct RasterMemo {
+    const SpriteAsset* asset = nullptr;
+    float width = 0.0f;  // of the item's local box
+    float height = 0.0f;
+    Vector2 pixelScale;
+    std::optional<SpriteRaster> raster;
+  };
+  void DrawItem(const engine::DrawItem& item, RasterMemo& memo);
   std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item);
+  std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item, RasterMemo& memo);
+  std::optional<SpriteRaster> RasterOf(const SpriteAsset& asset, const Rect& local,
+                                       Vector2 pixelScale) const;
   void DropTexturesTheSceneNoLongerDraws(World& world);
-  void DrawSprite(const engine::DrawItem& item);
+  void DrawSprite(const engine::DrawItem& item, RasterMemo& memo);
   void DrawBox(const engine::DrawItem& item);
   void DrawText(const engine::DrawItem& item);
   int FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline, float pixelScaleX);
@@ -95,7 +106,8 @@ class SdlRenderer : public Renderer {
   std::string paintedScene_;      // the scene of the last frame painted
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<float> angles_;  // of a radial fill's fan
+  std::vector<float> angles_;            // of a radial fill's fan
+  std::vector<RasterMemo> rasterMemos_;  // by place in the list
   Rect clip_;
   bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call

@@ -228,5 +228,32 @@ TEST(SceneChange, OnlyTheNewScenesRastersStay) {
   SDL_FreeSurface(surface);
 }
 
+// The renderer keeps what it found for the item painted in each place of the list; a sprite that
+// turns keeps its raster, one that grows or changes its picture gets a new one.
+TEST(RasterOfAnItem, FollowsTheSpritesSizeAndPictureFromFrameToFrame) {
+  World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  SpriteRenderer& sprite = world.CreateObject("sprite").AddComponent<SpriteRenderer>(
+      Sprite("sprites/engine_test/marker"), 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(software, nullptr);
+  {
+    sdl::SdlRenderer renderer(software, world.resources);
+    renderer.DrawFrame(world);
+    EXPECT_EQ(renderer.Sprites().RasterCount(), 1u);
+    sprite.GetTransform().localRotation = 30.0f;
+    renderer.DrawFrame(world);
+    EXPECT_EQ(renderer.Sprites().RasterCount(), 1u) << "turned, the same size";
+    sprite.GetTransform().localScale = {2.0f, 2.0f};
+    renderer.DrawFrame(world);
+    EXPECT_EQ(renderer.Sprites().RasterCount(), 2u) << "twice as large";
+    sprite.sprite = Sprite("sprites/engine_test/quadrants");
+    renderer.DrawFrame(world);
+    EXPECT_EQ(renderer.Sprites().RasterCount(), 3u) << "another picture";
+  }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace engine
