@@ -10,8 +10,8 @@ namespace engine::sdl {
 
 namespace {
 
-// Rounded to the nearest level (the channel is never negative, so adding a half and cutting off
-// rounds as the library's lround does, without its call).
+// Each channel to its nearest level: clamped, it is never negative, so adding a half and cutting
+// off rounds it without a call into the maths library.
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -399,16 +399,19 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, RasterMemo& memo) {
   }
 }
 
+const SpriteAsset& SdlRenderer::AssetOf(const engine::DrawItem& item) {
+  return item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
+}
+
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item) {
-  const SpriteAsset& asset = item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
-  return RasterOf(asset, item.local, item.PixelScale());
+  return RasterOf(AssetOf(item), item.local, item.PixelScale());
 }
 
 // The item painted in the same place last frame is most often the same sprite at the same size
 // (turning or moving does not change it): its raster is worked out again only when it has.
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
                                                                RasterMemo& memo) {
-  const SpriteAsset& asset = item.asset ? *item.asset : sizes_.Asset(item.sprite->path);
+  const SpriteAsset& asset = AssetOf(item);
   const Vector2 pixelScale = item.PixelScale();
   if (memo.asset != &asset || memo.width != item.local.w || memo.height != item.local.h ||
       memo.pixelScale != pixelScale) {

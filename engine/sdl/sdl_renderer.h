@@ -67,6 +67,7 @@ class SdlRenderer : public Renderer {
     std::optional<SpriteRaster> raster;
   };
   void DrawItem(const engine::DrawItem& item, RasterMemo& memo);
+  const SpriteAsset& AssetOf(const engine::DrawItem& item);
   std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item);
   std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item, RasterMemo& memo);
   std::optional<SpriteRaster> RasterOf(const SpriteAsset& asset, const Rect& local,
