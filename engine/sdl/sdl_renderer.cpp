@@ -412,11 +412,10 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
                                                                RasterMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const Vector2 pixelScale = item.PixelScale();
-  if (memo.asset != &asset || memo.width != item.local.w || memo.height != item.local.h ||
-      memo.pixelScale != pixelScale) {
-    memo = {&asset, item.local.w, item.local.h, pixelScale,
-            RasterOf(asset, item.local, pixelScale)};
+  const RasterMemo::Inputs inputs{&asset, item.local.w, item.local.h, item.PixelScale()};
+  if (memo.from != inputs) {
+    memo.from = inputs;
+    memo.raster = RasterOf(asset, item.local, inputs.pixelScale);
   }
   return memo.raster;
 }
@@ -467,7 +466,7 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item, RasterMemo& memo) {
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
   const int width = raster->width, height = raster->height;
-  const SpriteTexture picture = sprites_.Get(asset, width, height);
+  const SpriteTexture picture = sprites_.Get(asset, width, height, false, memo.picture);
   if (!picture) return;
 
   auto drawWith = [&](const SpriteTexture& drawn, Color color) {
@@ -481,7 +480,7 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item, RasterMemo& memo) {
   };
   drawWith(picture, item.color);
   if (item.flash > 0.0f) {
-    if (const SpriteTexture white = sprites_.Get(asset, width, height, true)) {
+    if (const SpriteTexture white = sprites_.Get(asset, width, height, true, memo.silhouette)) {
       drawWith(white, Color::White().WithAlpha(item.flash * item.color.a));
     }
   }
@@ -562,17 +561,15 @@ void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, R
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   // Local y runs up, texture rows down: the local top edge takes the texture's first row.
-  Vector2 corners[] = {{local.x, local.y + local.h},
-                       {local.x + local.w, local.y + local.h},
-                       {local.x, local.y},
-                       {local.x + local.w, local.y}};
-  SDL_FPoint uvs[] = {
-      {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}};
-  SDL_Vertex quad[4];
-  for (int i = 0; i < 4; ++i) {
-    Vector2 p = item.ToScreen(corners[i]);
-    quad[i] = {{p.x, p.y}, c, uvs[i]};
-  }
+  const float left = local.x, right = local.x + local.w, top = local.y + local.h, bottom = local.y;
+  const float firstColumn = uv.x, lastColumn = uv.x + uv.w, firstRow = uv.y, lastRow = uv.y + uv.h;
+  auto corner = [&item, c](float x, float y, float u, float v) {
+    const Vector2 p = item.ToScreen({x, y});
+    return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+  };
+  const SDL_Vertex quad[] = {
+      corner(left, top, firstColumn, firstRow), corner(right, top, lastColumn, firstRow),
+      corner(left, bottom, firstColumn, lastRow), corner(right, bottom, lastColumn, lastRow)};
   SubmitQuad(texture, quad);
 }
 

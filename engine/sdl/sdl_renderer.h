@@ -58,13 +58,19 @@ class SdlRenderer : public Renderer {
     int width;
     int height;
   };
-  // The raster found for the item painted in one place of the list, and what it was found from.
+  // What was found for the item painted in one place of the list: its raster, what that was
+  // worked out from, and its textures.
   struct RasterMemo {
-    const SpriteAsset* asset = nullptr;
-    float width = 0.0f;  // of the item's local box
-    float height = 0.0f;
-    Vector2 pixelScale;
+    struct Inputs {
+      const SpriteAsset* asset;
+      float width;  // of the item's local box
+      float height;
+      Vector2 pixelScale;
+      bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> from;
     std::optional<SpriteRaster> raster;
+    SpriteCache::Remembered picture, silhouette;
   };
   void DrawItem(const engine::DrawItem& item, RasterMemo& memo);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);

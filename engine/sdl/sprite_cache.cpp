@@ -110,12 +110,30 @@ SDL_Surface* Framed(SDL_Surface* picture) {
 }  // namespace
 
 SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette) {
+  Remembered unused;
+  return Get(asset, width, height, silhouette, unused);
+}
+
+SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette,
+                               Remembered& remembered) {
   if (width <= 0 || height <= 0) return {};
+  Remembered& r = remembered;
+  if (r.entry && r.freed == freed_ && r.asset == &asset && r.width == width && r.height == height &&
+      r.silhouette == silhouette) {
+    r.entry->lastUsed = frame_;
+    return r.entry->drawn;
+  }
   auto [it, inserted] = textures_.try_emplace(Key{&asset, width, height, silhouette});
   Entry& entry = it->second;
   entry.lastUsed = frame_;
   // A failed raster is remembered too, so a broken file is not re-read every frame.
   if (inserted) Rasterise(asset, width, height, silhouette, entry);
+  r.entry = &entry;
+  r.asset = &asset;
+  r.width = width;
+  r.height = height;
+  r.silhouette = silhouette;
+  r.freed = freed_;
   return entry.drawn;
 }
 
@@ -207,6 +225,7 @@ void SpriteCache::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
     textureBytes_ -= entry.bytes;
   }
   textures_.erase(it);
+  ++freed_;
 }
 
 void SpriteCache::DropLeastRecentlyUsed() {
@@ -259,6 +278,7 @@ void SpriteCache::Clear() {
   textures_.clear();
   pages_.clear();
   textureBytes_ = 0;
+  ++freed_;
 }
 
 void SpriteCache::UsePages(PageSize pageSize) {

@@ -45,6 +45,8 @@ struct SpriteTexture {
 // their budget; Clear() drops everything (the screen size changed, every sprite needs a new
 // raster).
 class SpriteCache {
+  struct Entry;
+
  public:
   // Enough for every sprite of a busy battle at 4K, with room for the next scene's.
   static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
@@ -61,6 +63,20 @@ class SpriteCache {
   // the file is missing or cannot be read. A silhouette is the same picture in plain white. The
   // asset must outlive the cache (the renderer's sprite sizes do).
   SpriteTexture Get(const SpriteAsset& asset, int width, int height, bool silhouette = false);
+  // What a Get found, for the same Get of a later frame to take without looking it up: good
+  // until the cache frees any raster.
+  class Remembered {
+   private:
+    friend class SpriteCache;
+    Entry* entry = nullptr;
+    const SpriteAsset* asset = nullptr;
+    int width = 0;
+    int height = 0;
+    bool silhouette = false;
+    std::uint64_t freed = 0;  // the cache's count of freed rasters when it was found
+  };
+  SpriteTexture Get(const SpriteAsset& asset, int width, int height, bool silhouette,
+                    Remembered& remembered);
 
   // A raster made ahead (on another thread, before the renderer existed): Get takes it instead
   // of rasterising when asked for that file at that size. The cache takes the surface.
@@ -131,6 +147,7 @@ class SpriteCache {
   std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"
   std::vector<FirstRaster> firstFrame_;
   std::int64_t frame_ = 0;
+  std::uint64_t freed_ = 0;  // rasters freed so far: what was remembered before may be gone
 };
 
 }  // namespace engine::sdl

@@ -96,6 +96,23 @@ TEST_F(SpriteCacheTest, WhatTheFrameDrewStaysEvenOverTheBudget) {
   EXPECT_EQ(cache.RasterCount(), 0u);
 }
 
+// A Get that remembers what it found takes it again without a look-up, as long as it is there:
+// once the cache has freed a raster, the next Get looks it up (and makes it again).
+TEST_F(SpriteCacheTest, ARememberedRasterIsTakenAgainUntilTheCacheFreesOne) {
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes);
+  const SpriteAsset& marker = Asset("sprites/engine_test/marker");
+  SpriteCache::Remembered remembered;
+  const SDL_Texture* texture = cache.Get(marker, 64, 64, false, remembered).texture;
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(cache.Get(marker, 64, 64, false, remembered).texture, texture);
+  EXPECT_NE(cache.Get(marker, 32, 32, false, remembered).texture, texture) << "another size";
+  cache.EndFrame(0);
+  cache.EndFrame(0);  // both unused for a frame: freed
+  ASSERT_EQ(cache.RasterCount(), 0u);
+  EXPECT_NE(cache.Get(marker, 32, 32, false, remembered).texture, nullptr);
+  EXPECT_EQ(cache.RasterCount(), 1u) << "made again, not taken from what was freed";
+}
+
 constexpr PageSize kPage{512, 256};
 
 TEST_F(SpriteCacheTest, SmallRastersSharePagesInPlacesOfTheirOwn) {
