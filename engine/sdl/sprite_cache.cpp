@@ -117,23 +117,19 @@ SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, 
 SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette,
                                Remembered& remembered) {
   if (width <= 0 || height <= 0) return {};
-  Remembered& r = remembered;
-  if (r.entry && r.freed == freed_ && r.asset == &asset && r.width == width && r.height == height &&
-      r.silhouette == silhouette) {
-    r.entry->lastUsed = frame_;
-    return r.entry->drawn;
+  const Key key{&asset, width, height, silhouette};
+  if (remembered.entry && remembered.freed == freed_ && remembered.key == key) {
+    remembered.entry->lastUsed = frame_;
+    return remembered.entry->drawn;
   }
-  auto [it, inserted] = textures_.try_emplace(Key{&asset, width, height, silhouette});
+  auto [it, inserted] = textures_.try_emplace(key);
   Entry& entry = it->second;
   entry.lastUsed = frame_;
   // A failed raster is remembered too, so a broken file is not re-read every frame.
   if (inserted) Rasterise(asset, width, height, silhouette, entry);
-  r.entry = &entry;
-  r.asset = &asset;
-  r.width = width;
-  r.height = height;
-  r.silhouette = silhouette;
-  r.freed = freed_;
+  remembered.entry = &entry;
+  remembered.key = key;
+  remembered.freed = freed_;
   return entry.drawn;
 }
 

@@ -45,6 +45,13 @@ struct SpriteTexture {
 // their budget; Clear() drops everything (the screen size changed, every sprite needs a new
 // raster).
 class SpriteCache {
+  struct Key {
+    const SpriteAsset* asset;
+    int width;
+    int height;
+    bool silhouette;
+    bool operator==(const Key&) const = default;
+  };
   struct Entry;
 
  public:
@@ -69,10 +76,7 @@ class SpriteCache {
    private:
     friend class SpriteCache;
     Entry* entry = nullptr;
-    const SpriteAsset* asset = nullptr;
-    int width = 0;
-    int height = 0;
-    bool silhouette = false;
+    Key key{};
     std::uint64_t freed = 0;  // the cache's count of freed rasters when it was found
   };
   SpriteTexture Get(const SpriteAsset& asset, int width, int height, bool silhouette,
@@ -105,13 +109,6 @@ class SpriteCache {
   std::size_t TextureBytes() const { return textureBytes_; }
 
  private:
-  struct Key {
-    const SpriteAsset* asset;
-    int width;
-    int height;
-    bool silhouette;
-    bool operator==(const Key&) const = default;
-  };
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
