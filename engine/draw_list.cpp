@@ -261,10 +261,18 @@ DrawList::WorldFrame DrawList::WorldFrame::Child(const Transform& child) const {
   return frame;
 }
 
+namespace {
+
+// Whether what was kept was kept of this one (it may be gone, and another made in its place).
+bool KeptOf(const std::weak_ptr<const void>& kept, const std::shared_ptr<const void>& identity) {
+  return !kept.owner_before(identity) && !identity.owner_before(kept);
+}
+
+}  // namespace
+
 // The walk is laid out again only when the world's hierarchy has changed since.
 void DrawList::KeepWalkOf(const World& world) {
-  const std::shared_ptr<const std::uint64_t> version = world.HierarchyVersion();
-  if (walkOf_.lock() == version && *version == walkVersion_) return;
+  if (KeptOf(walkOf_, world.Identity()) && world.HierarchyVersion() == walkVersion_) return;
   walk_.clear();
   walkDrawings_.clear();
   frames_.assign(1, WorldFrame{});
@@ -272,16 +280,15 @@ void DrawList::KeepWalkOf(const World& world) {
     LayOutWalk(*root, 0);
   walkAssets_.assign(walkDrawings_.size(), nullptr);
   paintedSlots_.clear();  // of the old walk's drawing components
-  walkOf_ = version;
-  walkVersion_ = *version;
+  walkOf_ = world.Identity();
+  walkVersion_ = world.HierarchyVersion();
 }
 
 // The sprite files kept beside the walk are good while they come from the registry given.
 void DrawList::KeepAssetsOf(const SpriteSizes& sizes) {
-  const std::weak_ptr<const void> registry = sizes.Identity();
-  if (!walkSizes_.owner_before(registry) && !registry.owner_before(walkSizes_)) return;
+  if (KeptOf(walkSizes_, sizes.Identity())) return;
   walkAssets_.assign(walkDrawings_.size(), nullptr);
-  walkSizes_ = registry;
+  walkSizes_ = sizes.Identity();
 }
 
 // Every object is laid out, active or not: its activity, and whether a canvas of it shows, are

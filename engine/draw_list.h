@@ -150,8 +150,8 @@ class DrawList {
   std::vector<const Component*> walkDrawings_;
   // Beside each drawing component, the sprite file it drew last (found again if its path changed).
   std::vector<const SpriteAsset*> walkAssets_;
-  std::weak_ptr<const void> walkSizes_;        // the registry they are from
-  std::weak_ptr<const std::uint64_t> walkOf_;  // the hierarchy version of the world walked
+  std::weak_ptr<const void> walkSizes_;  // the registry they are from
+  std::weak_ptr<const void> walkOf_;     // the world walked, at walkVersion_ of its hierarchy
   std::uint64_t walkVersion_ = 0;
   std::vector<WorldFrame> frames_;  // by depth, this frame's: frames_[0] is the world's origin
   std::vector<DrawItem> items_;

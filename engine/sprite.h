@@ -64,11 +64,11 @@ class SpriteSizes {
   std::optional<SvgBox> Box(const std::string& resourcePath) { return Asset(resourcePath).box; }
   // Identifies this registry to whoever keeps its assets from one use to the next: a weak
   // reference to it never takes a later registry at the same address for this one.
-  std::weak_ptr<const void> Identity() const { return identity_; }
+  const std::shared_ptr<const void>& Identity() const { return identity_; }
 
  private:
   Resolver resolve_;
-  std::shared_ptr<const char> identity_ = std::make_shared<const char>();
+  std::shared_ptr<const void> identity_ = std::make_shared<const char>();
   std::unordered_map<std::string, SpriteAsset> assets_;
 };
 

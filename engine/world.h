@@ -128,9 +128,11 @@ class World {
   const std::vector<Transform*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
   // A count that changes whenever an object joins, leaves or moves in the hierarchy or gains a
-  // drawing component: a walk of the scene kept from before is good while it stands. Shared, so
-  // that a weak reference kept to it never takes a later world at the same address for this one.
-  std::shared_ptr<const std::uint64_t> HierarchyVersion() const { return hierarchyVersion_; }
+  // drawing component: a walk of the scene kept from before is good while it stands.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  // Identifies this world to whoever keeps pointers into it from one frame to the next: a weak
+  // reference to it never takes a later world at the same address for this one.
+  const std::shared_ptr<const void>& Identity() const { return identity_; }
 
   // Scenes. LoadScene takes effect at the end of the frame: every root object not kept across
   // scenes is destroyed, then the builder of the named scene runs (inside a BuildScope).
@@ -192,11 +194,12 @@ class World {
   void DeleteSubtree(SceneObject& object);
   void ChangeScene();
   void FlushDeferredActivations();
-  void HierarchyChanged() { ++*hierarchyVersion_; }
+  void HierarchyChanged() { ++hierarchyVersion_; }
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Transform*> roots_;
-  std::shared_ptr<std::uint64_t> hierarchyVersion_ = std::make_shared<std::uint64_t>(0);
+  std::uint64_t hierarchyVersion_ = 0;
+  std::shared_ptr<const void> identity_ = std::make_shared<const char>();
   std::vector<SceneObject*> destroyQueue_;
 
   std::vector<Behaviour*> updateList_;  // enabled behaviours, null where one left
