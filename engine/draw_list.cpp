@@ -279,7 +279,8 @@ void DrawList::KeepWalkOf(const World& world) {
   for (const Transform* root : world.Roots())
     LayOutWalk(*root, 0);
   walkAssets_.assign(walkDrawings_.size(), nullptr);
-  paintedSlots_.clear();  // of the old walk's drawing components
+  paintedSlots_.clear();   // of the old walk's drawing components
+  lastReadSteps_.clear();  // and its steps
   walkOf_ = world.Identity();
   walkVersion_ = world.HierarchyVersion();
 }
@@ -319,19 +320,23 @@ void Fetch(const void* object) {
 
 }  // namespace
 
-// In two waves: first an object, its first drawing component and the sprite file that component
-// drew last; then, once those have come, the texts of the two paths that are compared.
-void DrawList::FetchAhead(std::size_t step) const {
-  if (step + kFetchFar < walk_.size()) {
-    const WalkStep& far = walk_[step + kFetchFar];
+// Along last frame's route, as far as this frame has come (`ahead` is where it is on it), in two
+// waves: first an object, its first drawing component and the sprite file that component drew
+// last; then, once those have come, the texts of the two paths that are compared.
+void DrawList::FetchAhead(std::size_t& ahead, std::size_t step) const {
+  const std::vector<std::uint32_t>& route = lastReadSteps_;
+  while (ahead < route.size() && route[ahead] <= step)
+    ++ahead;
+  if (ahead + kFetchFar < route.size()) {
+    const WalkStep& far = walk_[route[ahead + kFetchFar]];
     Fetch(far.node);
     if (far.drawingsBegin != far.drawingsEnd) {
       Fetch(walkDrawings_[far.drawingsBegin]);
       if (const SpriteAsset* asset = walkAssets_[far.drawingsBegin]) Fetch(asset);
     }
   }
-  if (step + kFetchNear < walk_.size()) {
-    const WalkStep& near = walk_[step + kFetchNear];
+  if (ahead + kFetchNear < route.size()) {
+    const WalkStep& near = walk_[route[ahead + kFetchNear]];
     if (near.drawingsBegin != near.drawingsEnd) {
       if (auto* sprite = ComponentAs<const SpriteRenderer>(walkDrawings_[near.drawingsBegin]))
         __builtin_prefetch(sprite->sprite.path.data());
@@ -342,8 +347,11 @@ void DrawList::FetchAhead(std::size_t step) const {
 }
 
 void DrawList::FindDrawables() {
+  readSteps_.clear();
+  std::size_t ahead = 0;
   for (std::size_t i = 0; i < walk_.size();) {
-    FetchAhead(i);
+    FetchAhead(ahead, i);
+    readSteps_.push_back(std::uint32_t(i));
     const WalkStep& step = walk_[i];
     if (!step.node->ObjectActiveSelf()) {
       i = step.subtreeEnd;
@@ -367,6 +375,7 @@ void DrawList::FindDrawables() {
     }
     ++i;
   }
+  lastReadSteps_.swap(readSteps_);
 }
 
 // The sprite's file: the one it drew last, unless its path has changed since.

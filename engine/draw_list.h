@@ -128,7 +128,7 @@ class DrawList {
   void KeepWalkOf(const World& world);
   void KeepAssetsOf(const SpriteSizes& sizes);
   void LayOutWalk(const Transform& node, std::uint32_t depth);
-  void FetchAhead(std::size_t step) const;
+  void FetchAhead(std::size_t& ahead, std::size_t step) const;
   void FindDrawables();
   void AddWorldComponent(const Component& component, const WorldFrame& frame, std::uint32_t slot);
   const SpriteAsset& AssetOf(const Sprite& sprite, std::uint32_t slot);
@@ -153,6 +153,10 @@ class DrawList {
   std::weak_ptr<const void> walkSizes_;  // the registry they are from
   std::weak_ptr<const void> walkOf_;     // the world walked, at walkVersion_ of its hierarchy
   std::uint64_t walkVersion_ = 0;
+  // The steps the walk read (its objects looked at, skipped subtrees left out), last frame's and
+  // this frame's: where it will most likely go, so that it fetches ahead what it will read.
+  std::vector<std::uint32_t> lastReadSteps_;
+  std::vector<std::uint32_t> readSteps_;
   std::vector<WorldFrame> frames_;  // by depth, this frame's: frames_[0] is the world's origin
   std::vector<DrawItem> items_;
   std::vector<WorldKey> worldKeys_;
