@@ -245,8 +245,18 @@ void SpriteCache::FreeWhere(Unwanted unwanted) {
   }
 }
 
+// The rasters are looked through only when the one used least recently may have gone unused too
+// long: in a busy frame they are a few hundred, and most frames none is due.
 void SpriteCache::EndFrame(int framesUnused) {
-  FreeWhere([&](const Entry& entry) { return frame_ - entry.lastUsed > framesUnused; });
+  if (frame_ - leastRecentUse_ > framesUnused) {
+    std::int64_t least = frame_;
+    FreeWhere([&](const Entry& entry) {
+      if (frame_ - entry.lastUsed > framesUnused) return true;
+      least = std::min(least, entry.lastUsed);
+      return false;
+    });
+    leastRecentUse_ = least;
+  }
   DropLeastRecentlyUsed();
   if (frame_ == 0) {  // what was made ahead and not asked for in the first frame is not needed
     for (auto& [key, surface] : prepared_)

@@ -144,7 +144,8 @@ class SpriteCache {
   std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"
   std::vector<FirstRaster> firstFrame_;
   std::int64_t frame_ = 0;
-  std::uint64_t freed_ = 0;  // rasters freed so far: what was remembered before may be gone
+  std::int64_t leastRecentUse_ = 0;  // no raster was last used before this frame
+  std::uint64_t freed_ = 0;          // rasters freed so far: what was remembered before may be gone
 };
 
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "engine/sdl/text_cache.h"
 
+#include <algorithm>
+
 #include "engine/sdl/texture_format.h"
 
 namespace engine::sdl {
@@ -71,14 +73,20 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bol
   return entry.texture;
 }
 
+// Looked through only when the text used least recently may have gone unused too long.
 void TextCache::EndFrame(int framesUnused) {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > framesUnused) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
+  if (frame_ - leastRecentUse_ > framesUnused) {
+    std::int64_t least = frame_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (frame_ - it->second.lastUsed > framesUnused) {
+        if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+        it = textures_.erase(it);
+      } else {
+        least = std::min(least, it->second.lastUsed);
+        ++it;
+      }
     }
+    leastRecentUse_ = least;
   }
   ++frame_;
 }

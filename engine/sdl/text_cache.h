@@ -34,8 +34,10 @@ class TextCache {
   // it under the plain text). Empty text or a missing font gives no texture.
   Texture Get(std::string_view text, int pixelSize, bool bold, LineAlign align, int outline = 0);
 
+  // Frees the texts not used during the last `framesUnused` frames, and starts a new frame.
   void EndFrame(int framesUnused = 120);
   void Clear();
+  std::size_t TextureCount() const { return textures_.size(); }
 
  private:
   struct Entry {
@@ -56,6 +58,7 @@ class TextCache {
   std::unordered_map<std::string, Entry> textures_;
   std::string key_;
   int64_t frame_ = 0;
+  int64_t leastRecentUse_ = 0;  // no text was last used before this frame
 };
 
 }  // namespace engine::sdl

@@ -96,6 +96,22 @@ TEST_F(SpriteCacheTest, WhatTheFrameDrewStaysEvenOverTheBudget) {
   EXPECT_EQ(cache.RasterCount(), 0u);
 }
 
+// One raster drawn in the first frame only, another in the first ten: each goes in the frame it
+// has gone unused for longer than allowed, however long the other was kept.
+TEST_F(SpriteCacheTest, ARasterGoesInTheFrameItHasGoneUnusedTooLong) {
+  SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes);
+  const SpriteAsset& marker = Asset("sprites/engine_test/marker");
+  std::vector<std::size_t> counts;
+  for (int frame = 0; frame < 16; ++frame) {
+    if (frame == 0) cache.Get(marker, 64, 64);
+    if (frame < 10) cache.Get(marker, 32, 32);
+    cache.EndFrame(3);
+    counts.push_back(cache.RasterCount());
+  }
+  const std::vector<std::size_t> expected = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+  EXPECT_EQ(counts, expected);
+}
+
 // A Get that remembers what it found takes it again without a look-up, as long as it is there:
 // once the cache has freed a raster, the next Get looks it up (and makes it again).
 TEST_F(SpriteCacheTest, ARememberedRasterIsTakenAgainUntilTheCacheFreesOne) {

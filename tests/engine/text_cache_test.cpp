@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/resources.h"
 #include "engine/sdl/text_cache.h"
@@ -65,6 +66,21 @@ TEST_F(TextCacheTest, ATextIsTheSameWhateverSizeTheFontHadBefore) {
         alone)
         << c.pixelSize << (c.bold ? " bold" : " regular") << " outline " << c.outline;
   }
+}
+
+// One text shown in the first frame only, another in the first ten: each goes in the frame it
+// has gone unused for longer than allowed, however long the other was kept.
+TEST_F(TextCacheTest, ATextGoesInTheFrameItHasGoneUnusedTooLong) {
+  auto cache = NewCache();
+  std::vector<std::size_t> counts;
+  for (int frame = 0; frame < 16; ++frame) {
+    if (frame == 0) cache->Get("GEMS", 18, false, TextCache::LineAlign::Left);
+    if (frame < 10) cache->Get("WAVE 3", 18, false, TextCache::LineAlign::Left);
+    cache->EndFrame(3);
+    counts.push_back(cache->TextureCount());
+  }
+  const std::vector<std::size_t> expected = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+  EXPECT_EQ(counts, expected);
 }
 
 TEST_F(TextCacheTest, LargerSizesGiveLargerTextsAndBoldIsWider) {
