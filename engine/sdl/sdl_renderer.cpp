@@ -222,10 +222,10 @@ void SdlRenderer::Paint(World& world) {
 
   DropTexturesTheSceneNoLongerDraws(world);
   const std::vector<engine::DrawItem>& items = list_.Items();
-  if (rasterMemos_.size() < items.size()) rasterMemos_.resize(items.size());
+  if (placeMemos_.size() < items.size()) placeMemos_.resize(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     SetClip(items[i]);
-    DrawItem(items[i], rasterMemos_[i]);
+    DrawItem(items[i], placeMemos_[i]);
   }
   FlushBatch();
   sprites_.EndFrame();
@@ -382,7 +382,7 @@ void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point texture
   }
 }
 
-void SdlRenderer::DrawItem(const engine::DrawItem& item, RasterMemo& memo) {
+void SdlRenderer::DrawItem(const engine::DrawItem& item, PlaceMemo& memo) {
   switch (item.kind) {
     case DrawKind::Sprite:
       DrawSprite(item, memo);
@@ -391,7 +391,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, RasterMemo& memo) {
       DrawBox(item);
       break;
     case DrawKind::Text:
-      DrawText(item);
+      DrawText(item, memo);
       break;
     case DrawKind::Line:
       DrawLine(item);
@@ -410,9 +410,9 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
 // The item painted in the same place last frame is most often the same sprite at the same size
 // (turning or moving does not change it): its raster is worked out again only when it has.
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
-                                                               RasterMemo& memo) {
+                                                               PlaceMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const RasterMemo::Inputs inputs{&asset, item.local.w, item.local.h, item.PixelScale()};
+  const PlaceMemo::Inputs inputs{&asset, item.local.w, item.local.h, item.PixelScale()};
   if (memo.from != inputs) {
     memo.from = inputs;
     memo.raster = RasterOf(asset, item.local, inputs.pixelScale);
@@ -461,7 +461,7 @@ Rect Within(const SDL_FRect& area, Rect uv) {
 
 }  // namespace
 
-void SdlRenderer::DrawSprite(const engine::DrawItem& item, RasterMemo& memo) {
+void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
   const auto raster = RasterOf(item, memo);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
@@ -499,33 +499,35 @@ void SdlRenderer::DrawBox(const engine::DrawItem& item) {
 // A text wider than its box (outline included) is drawn at the largest size that fits, so a label
 // never runs over the edges of its button.
 int SdlRenderer::FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline,
-                                  float pixelScaleX) {
+                                  float pixelScaleX, TextCache::Remembered& measured) {
   if (item.local.w <= 0.0f) return pixelSize;
   const TextCache::LineAlign align = LineAlignOf(item.anchor);
-  const TextCache::Texture drawn = texts_.Get(*item.text, pixelSize, item.bold, align, outline);
+  const TextCache::Texture drawn =
+      texts_.Get(*item.text, pixelSize, item.bold, align, outline, measured);
   const float width = static_cast<float>(drawn.width) / pixelScaleX;
   if (!drawn.texture || width <= item.local.w) return pixelSize;
   return std::max(1, static_cast<int>(std::floor(pixelSize * item.local.w / width)));
 }
 
-void SdlRenderer::DrawText(const engine::DrawItem& item) {
+void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
   Vector2 pixelScale = item.PixelScale();
   if (pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
   int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelScale.y));
   if (pixelSize < 1) return;
   int outline = static_cast<int>(std::lround(item.outlineWidth * pixelScale.y));
-  if (const int fitting = FittingPixelSize(item, pixelSize, outline, pixelScale.x);
+  if (const int fitting = FittingPixelSize(item, pixelSize, outline, pixelScale.x, memo.measured);
       fitting < pixelSize) {
     outline = outline * fitting / pixelSize;
     pixelSize = fitting;
   }
   TextCache::LineAlign align = LineAlignOf(item.anchor);
-  TextCache::Texture text = texts_.Get(*item.text, pixelSize, item.bold, align);
+  TextCache::Texture text = texts_.Get(*item.text, pixelSize, item.bold, align, 0, memo.text);
   if (!text.texture) return;
   Vector2 size{text.width / pixelScale.x, text.height / pixelScale.y};
   Vector2 corner = AnchoredCorner(item.anchor, item.local, size);
   if (outline > 0) {
-    TextCache::Texture grown = texts_.Get(*item.text, pixelSize, item.bold, align, outline);
+    TextCache::Texture grown =
+        texts_.Get(*item.text, pixelSize, item.bold, align, outline, memo.outlined);
     if (grown.texture) {
       Vector2 offset{outline / pixelScale.x, outline / pixelScale.y};
       Rect around{corner.x - offset.x, corner.y - offset.y, grown.width / pixelScale.x,

@@ -58,9 +58,9 @@ class SdlRenderer : public Renderer {
     int width;
     int height;
   };
-  // What was found for the item painted in one place of the list: its raster, what that was
-  // worked out from, and its textures.
-  struct RasterMemo {
+  // What was found for the item painted in one place of the list: a sprite's raster, what that
+  // was worked out from, and its textures; a text's textures.
+  struct PlaceMemo {
     struct Inputs {
       const SpriteAsset* asset;
       float width;  // of the item's local box
@@ -71,18 +71,20 @@ class SdlRenderer : public Renderer {
     std::optional<Inputs> from;
     std::optional<SpriteRaster> raster;
     SpriteCache::Remembered picture, silhouette;
+    TextCache::Remembered measured, text, outlined;  // measured: at full size, outline included
   };
-  void DrawItem(const engine::DrawItem& item, RasterMemo& memo);
+  void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);
   std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item);
-  std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item, RasterMemo& memo);
+  std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item, PlaceMemo& memo);
   std::optional<SpriteRaster> RasterOf(const SpriteAsset& asset, const Rect& local,
                                        Vector2 pixelScale) const;
   void DropTexturesTheSceneNoLongerDraws(World& world);
-  void DrawSprite(const engine::DrawItem& item, RasterMemo& memo);
+  void DrawSprite(const engine::DrawItem& item, PlaceMemo& memo);
   void DrawBox(const engine::DrawItem& item);
-  void DrawText(const engine::DrawItem& item);
-  int FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline, float pixelScaleX);
+  void DrawText(const engine::DrawItem& item, PlaceMemo& memo);
+  int FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline, float pixelScaleX,
+                       TextCache::Remembered& measured);
   void DrawLine(const engine::DrawItem& item);
   void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
                 Color color);
@@ -113,8 +115,8 @@ class SdlRenderer : public Renderer {
   std::string paintedScene_;      // the scene of the last frame painted
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<float> angles_;            // of a radial fill's fan
-  std::vector<RasterMemo> rasterMemos_;  // by place in the list
+  std::vector<float> angles_;          // of a radial fill's fan
+  std::vector<PlaceMemo> placeMemos_;  // by place in the list
   Rect clip_;
   bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call

@@ -44,13 +44,38 @@ static int WrappedAlign(TextCache::LineAlign align) {
 
 TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
                                   int outline) {
-  if (text.empty() || pixelSize <= 0) return {};
+  const Entry* entry = Find(text, pixelSize, bold, align, outline);
+  return entry ? entry->texture : Texture{};
+}
+
+TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bold, LineAlign align,
+                                  int outline, Remembered& remembered) {
+  Remembered& r = remembered;
+  if (r.entry && r.freed == freed_ && r.pixelSize == pixelSize && r.bold == bold &&
+      r.align == align && r.outline == outline && r.text == text) {
+    r.entry->lastUsed = frame_;
+    return r.entry->texture;
+  }
+  r.entry = Find(text, pixelSize, bold, align, outline);
+  r.text.assign(text);
+  r.pixelSize = pixelSize;
+  r.bold = bold;
+  r.align = align;
+  r.outline = outline;
+  r.freed = freed_;
+  return r.entry ? r.entry->texture : Texture{};
+}
+
+// The text's entry, made (and rendered) the first time it is asked for; none for no text.
+TextCache::Entry* TextCache::Find(std::string_view text, int pixelSize, bool bold, LineAlign align,
+                                  int outline) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
   key_.assign(text);
   key_ += '|' + std::to_string(pixelSize) + (bold ? "b" : "r") +
           std::to_string(static_cast<int>(align)) + '|' + std::to_string(outline);
   if (auto it = textures_.find(key_); it != textures_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second;
   }
   Entry entry{{}, frame_};
   if (TTF_Font* font = Font(pixelSize, bold)) {
@@ -69,8 +94,13 @@ TextCache::Texture TextCache::Get(std::string_view text, int pixelSize, bool bol
       SDL_FreeSurface(surface);
     }
   }
-  textures_.emplace(key_, entry);
-  return entry.texture;
+  return &textures_.emplace(key_, entry).first->second;
+}
+
+void TextCache::Free(std::unordered_map<std::string, Entry>::iterator it) {
+  if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+  textures_.erase(it);
+  ++freed_;
 }
 
 // Looked through only when the text used least recently may have gone unused too long.
@@ -79,8 +109,7 @@ void TextCache::EndFrame(int framesUnused) {
     std::int64_t least = frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
       if (frame_ - it->second.lastUsed > framesUnused) {
-        if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-        it = textures_.erase(it);
+        Free(it++);
       } else {
         least = std::min(least, it->second.lastUsed);
         ++it;
@@ -92,10 +121,8 @@ void TextCache::EndFrame(int framesUnused) {
 }
 
 void TextCache::Clear() {
-  for (auto& [key, entry] : textures_) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-  }
-  textures_.clear();
+  for (auto it = textures_.begin(); it != textures_.end();)
+    Free(it++);
 }
 
 }  // namespace engine::sdl

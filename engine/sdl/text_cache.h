@@ -16,6 +16,8 @@ namespace engine::sdl {
 // text needs (a face per size would hold its own copy of the font's tables); textures not used
 // for a while are freed.
 class TextCache {
+  struct Entry;
+
  public:
   struct Texture {
     SDL_Texture* texture = nullptr;
@@ -33,6 +35,21 @@ class TextCache {
   // Lines break at '\n' only. An outline > 0 gives the glyphs grown by that many pixels (draw
   // it under the plain text). Empty text or a missing font gives no texture.
   Texture Get(std::string_view text, int pixelSize, bool bold, LineAlign align, int outline = 0);
+  // What a Get found, for the same Get of a later frame to take without building its key or
+  // looking it up: good until the cache frees any text.
+  class Remembered {
+   private:
+    friend class TextCache;
+    Entry* entry = nullptr;
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    LineAlign align = LineAlign::Left;
+    int outline = 0;
+    std::uint64_t freed = 0;  // the cache's count of freed texts when it was found
+  };
+  Texture Get(std::string_view text, int pixelSize, bool bold, LineAlign align, int outline,
+              Remembered& remembered);
 
   // Frees the texts not used during the last `framesUnused` frames, and starts a new frame.
   void EndFrame(int framesUnused = 120);
@@ -45,6 +62,8 @@ class TextCache {
     int64_t lastUsed = 0;
   };
   TTF_Font* Font(int pixelSize, bool bold);
+  Entry* Find(std::string_view text, int pixelSize, bool bold, LineAlign align, int outline);
+  void Free(std::unordered_map<std::string, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   std::filesystem::path regularFont_;
@@ -59,6 +78,7 @@ class TextCache {
   std::string key_;
   int64_t frame_ = 0;
   int64_t leastRecentUse_ = 0;  // no text was last used before this frame
+  std::uint64_t freed_ = 0;     // texts freed so far: what was remembered before may be gone
 };
 
 }  // namespace engine::sdl

@@ -83,6 +83,41 @@ TEST_F(TextCacheTest, ATextGoesInTheFrameItHasGoneUnusedTooLong) {
   EXPECT_EQ(counts, expected);
 }
 
+// A Get that remembers what it found takes it again without a look-up while it asks for the same;
+// anything else asked for, or once the cache has freed a text, it looks up (and makes) again.
+TEST_F(TextCacheTest, ARememberedTextIsTakenAgainUntilAnotherIsAskedForOrOneIsFreed) {
+  using Align = TextCache::LineAlign;
+  auto cache = NewCache();
+  TextCache::Remembered remembered;
+  const SDL_Texture* first = cache->Get("WAVE 3", 18, false, Align::Left, 0, remembered).texture;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(cache->Get("WAVE 3", 18, false, Align::Left, 0, remembered).texture, first);
+  struct Asked {
+    const char* text;
+    int pixelSize;
+    bool bold;
+    Align align;
+    int outline;
+  };
+  const Asked others[] = {{"WAVE 4", 18, false, Align::Left, 0},
+                          {"WAVE 3", 20, false, Align::Left, 0},
+                          {"WAVE 3", 18, true, Align::Left, 0},
+                          {"WAVE 3", 18, false, Align::Center, 0},
+                          {"WAVE 3", 18, false, Align::Left, 2}};
+  for (const Asked& a : others) {
+    const SDL_Texture* found =
+        cache->Get(a.text, a.pixelSize, a.bold, a.align, a.outline, remembered).texture;
+    EXPECT_NE(found, first) << a.text << " " << a.pixelSize;
+    EXPECT_EQ(found, cache->Get(a.text, a.pixelSize, a.bold, a.align, a.outline).texture)
+        << a.text << " " << a.pixelSize << ": what a look-up finds";
+  }
+  cache->EndFrame(0);
+  cache->EndFrame(0);  // all unused for a frame: freed
+  ASSERT_EQ(cache->TextureCount(), 0u);
+  EXPECT_NE(cache->Get("WAVE 3", 18, false, Align::Left, 2, remembered).texture, nullptr);
+  EXPECT_EQ(cache->TextureCount(), 1u) << "made again, not taken from what was freed";
+}
+
 TEST_F(TextCacheTest, LargerSizesGiveLargerTextsAndBoldIsWider) {
   auto cache = NewCache();
   const auto small = Size(cache->Get("HOLDLINE", 20, false, TextCache::LineAlign::Left));
