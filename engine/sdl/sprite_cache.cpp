@@ -119,17 +119,28 @@ SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, 
   if (width <= 0 || height <= 0) return {};
   const Key key{&asset, width, height, silhouette};
   if (remembered.entry && remembered.freed == freed_ && remembered.key == key) {
-    remembered.entry->lastUsed = frame_;
-    return remembered.entry->drawn;
+    lastUses_[remembered.use] = frame_;
+    return remembered.drawn;
   }
   auto [it, inserted] = textures_.try_emplace(key);
   Entry& entry = it->second;
-  entry.lastUsed = frame_;
-  // A failed raster is remembered too, so a broken file is not re-read every frame.
-  if (inserted) Rasterise(asset, width, height, silhouette, entry);
+  if (inserted) {
+    if (freeUses_.empty()) {
+      entry.use = lastUses_.size();
+      lastUses_.push_back(frame_);
+    } else {
+      entry.use = freeUses_.back();
+      freeUses_.pop_back();
+    }
+    // A failed raster is remembered too, so a broken file is not re-read every frame.
+    Rasterise(asset, width, height, silhouette, entry);
+  }
+  LastUse(entry) = frame_;
   remembered.entry = &entry;
   remembered.key = key;
   remembered.freed = freed_;
+  remembered.drawn = entry.drawn;
+  remembered.use = entry.use;
   return entry.drawn;
 }
 
@@ -220,6 +231,7 @@ void SpriteCache::Free(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
     SDL_DestroyTexture(entry.drawn.texture);
     textureBytes_ -= entry.bytes;
   }
+  freeUses_.push_back(entry.use);
   textures_.erase(it);
   ++freed_;
 }
@@ -229,9 +241,9 @@ void SpriteCache::DropLeastRecentlyUsed() {
     auto oldest = textures_.end();
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
       if (it->second.bytes > 0 &&
-          (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+          (oldest == textures_.end() || LastUse(it->second) < LastUse(oldest->second)))
         oldest = it;
-    if (oldest == textures_.end() || oldest->second.lastUsed == frame_) return;
+    if (oldest == textures_.end() || LastUse(oldest->second) == frame_) return;
     Free(oldest);
   }
 }
@@ -251,8 +263,8 @@ void SpriteCache::EndFrame(int framesUnused) {
   if (frame_ - leastRecentUse_ > framesUnused) {
     std::int64_t least = frame_;
     FreeWhere([&](const Entry& entry) {
-      if (frame_ - entry.lastUsed > framesUnused) return true;
-      least = std::min(least, entry.lastUsed);
+      if (frame_ - LastUse(entry) > framesUnused) return true;
+      least = std::min(least, LastUse(entry));
       return false;
     });
     leastRecentUse_ = least;
@@ -268,11 +280,11 @@ void SpriteCache::EndFrame(int framesUnused) {
 
 void SpriteCache::Keep(const SpriteAsset& asset, int width, int height, bool silhouette) {
   if (auto it = textures_.find(Key{&asset, width, height, silhouette}); it != textures_.end())
-    it->second.lastUsed = frame_;
+    LastUse(it->second) = frame_;
 }
 
 void SpriteCache::DropAllNotKept() {
-  FreeWhere([this](const Entry& entry) { return entry.lastUsed != frame_; });
+  FreeWhere([this](const Entry& entry) { return LastUse(entry) != frame_; });
 }
 
 void SpriteCache::Clear() {
@@ -282,6 +294,8 @@ void SpriteCache::Clear() {
   for (Page& page : pages_)
     SDL_DestroyTexture(page.texture);
   textures_.clear();
+  lastUses_.clear();
+  freeUses_.clear();
   pages_.clear();
   textureBytes_ = 0;
   ++freed_;

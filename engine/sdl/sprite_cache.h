@@ -78,6 +78,8 @@ class SpriteCache {
     Entry* entry = nullptr;
     Key key{};
     std::uint64_t freed = 0;  // the cache's count of freed rasters when it was found
+    SpriteTexture drawn;      // the entry's, so that taking it again reads nothing of the entry
+    std::size_t use = 0;
   };
   SpriteTexture Get(const SpriteAsset& asset, int width, int height, bool silhouette,
                     Remembered& remembered);
@@ -118,7 +120,7 @@ class SpriteCache {
   };
   struct Entry {
     SpriteTexture drawn;
-    std::int64_t lastUsed = 0;
+    std::size_t use = 0;    // its place in lastUses_
     std::size_t bytes = 0;  // of the raster's pixels, on a page or not
     Page* page = nullptr;   // the page it is on, if any
     PagePlace place;        // its place there, border included
@@ -131,6 +133,7 @@ class SpriteCache {
     return std::size_t(pageSize_.width) * std::size_t(pageSize_.height) * 4;
   }
   void Free(std::unordered_map<Key, Entry, KeyHash>::iterator it);
+  std::int64_t& LastUse(const Entry& entry) { return lastUses_[entry.use]; }
   template <class Unwanted>
   void FreeWhere(Unwanted unwanted);
   void DropLeastRecentlyUsed();
@@ -140,6 +143,10 @@ class SpriteCache {
   std::size_t textureBytes_ = 0;
   PageSize pageSize_;
   std::unordered_map<Key, Entry, KeyHash> textures_;
+  // The frame each raster was last used in, side by side (a frame marks hundreds of them), and
+  // the places that freed rasters left.
+  std::vector<std::int64_t> lastUses_;
+  std::vector<std::size_t> freeUses_;
   std::list<Page> pages_;                                   // a list: entries point at their page
   std::unordered_map<std::string, SDL_Surface*> prepared_;  // "file|width|height"
   std::vector<FirstRaster> firstFrame_;

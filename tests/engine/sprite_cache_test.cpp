@@ -97,18 +97,22 @@ TEST_F(SpriteCacheTest, WhatTheFrameDrewStaysEvenOverTheBudget) {
 }
 
 // One raster drawn in the first frame only, another in the first ten: each goes in the frame it
-// has gone unused for longer than allowed, however long the other was kept.
+// has gone unused for longer than allowed, however long the other was kept. Two made after both
+// are gone (taking the places the first two left) go the same way.
 TEST_F(SpriteCacheTest, ARasterGoesInTheFrameItHasGoneUnusedTooLong) {
   SpriteCache& cache = Cache(SpriteCache::kDefaultBudgetBytes);
   const SpriteAsset& marker = Asset("sprites/engine_test/marker");
   std::vector<std::size_t> counts;
-  for (int frame = 0; frame < 16; ++frame) {
+  for (int frame = 0; frame < 24; ++frame) {
     if (frame == 0) cache.Get(marker, 64, 64);
     if (frame < 10) cache.Get(marker, 32, 32);
+    if (frame == 16) cache.Get(marker, 48, 48);
+    if (frame == 16 || frame == 17) cache.Get(marker, 40, 40);
     cache.EndFrame(3);
     counts.push_back(cache.RasterCount());
   }
-  const std::vector<std::size_t> expected = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+  const std::vector<std::size_t> expected = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1,
+                                             1, 0, 0, 0, 2, 2, 2, 2, 1, 0, 0, 0};
   EXPECT_EQ(counts, expected);
 }
 
