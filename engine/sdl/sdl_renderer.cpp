@@ -307,41 +307,52 @@ void SdlRenderer::CutToClip(const SDL_Vertex* vertices, const int* indices, int 
   }
 }
 
-// Runs of one texture under one clip rectangle go to SDL as one geometry call.
-std::vector<SDL_Vertex>& SdlRenderer::BatchOf(SDL_Texture* texture) {
+// Runs of one texture under one clip rectangle go to SDL as one geometry call: room for `count`
+// more vertices of the run. The batch is batch_[0, batchSize_); the vector only grows.
+SDL_Vertex* SdlRenderer::BatchRoom(SDL_Texture* texture, std::size_t count) {
   if (!texture) texture = white_.get();  // a fill
   if (texture != batchTexture_) FlushBatch();
   batchTexture_ = texture;
-  return batch_;
+  if (batchSize_ + count > batch_.size())
+    batch_.resize(std::max(2 * batch_.size(), batchSize_ + count));
+  SDL_Vertex* room = batch_.data() + batchSize_;
+  batchSize_ += count;
+  return room;
 }
+
+namespace {
+
+bool WhollyInside(const SDL_Vertex (&corners)[4], const Rect& clip) {
+  for (const SDL_Vertex& corner : corners) {
+    const SDL_FPoint p = corner.position;
+    if (!(p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.w && p.y <= clip.y + clip.h))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 // A quad wholly inside the clip rectangle (most of them) joins the batch as its two triangles at
 // once; any other is cut to the rectangle first.
 void SdlRenderer::SubmitQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
-  const Rect& c = clip_;
-  bool inside = true;
-  for (const SDL_Vertex& corner : corners) {
-    const SDL_FPoint p = corner.position;
-    inside = inside && p.x >= c.x && p.y >= c.y && p.x <= c.x + c.w && p.y <= c.y + c.h;
-  }
-  if (software_ || !inside) {
+  if (software_ || !WhollyInside(corners, clip_)) {
     Submit(texture, corners, kQuadIndices, 6);
     return;
   }
-  std::vector<SDL_Vertex>& batch = BatchOf(texture);
-  batch.insert(batch.end(),
-               {corners[kQuadIndices[0]], corners[kQuadIndices[1]], corners[kQuadIndices[2]],
-                corners[kQuadIndices[3]], corners[kQuadIndices[4]], corners[kQuadIndices[5]]});
+  SDL_Vertex* room = BatchRoom(texture, 6);  // the two triangles of kQuadIndices
+  room[0] = corners[0], room[1] = corners[1], room[2] = corners[2];
+  room[3] = corners[2], room[4] = corners[1], room[5] = corners[3];
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
                          int indexCount) {
-  if (!software_) {
-    CutToClip(vertices, indices, indexCount, BatchOf(texture));
-    return;
-  }
   clipped_.clear();
   CutToClip(vertices, indices, indexCount, clipped_);
+  if (!software_) {
+    std::copy(clipped_.begin(), clipped_.end(), BatchRoom(texture, clipped_.size()));
+    return;
+  }
   // SDL's software renderer turns pairs of triangles that form a rectangle into a plain copy,
   // which loses a texture turned by a quarter; one triangle at a time keeps the mapping, and a
   // big one goes in pieces its integer texel arithmetic copes with.
@@ -353,9 +364,8 @@ void SdlRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const
 }
 
 void SdlRenderer::FlushBatch() {
-  if (!batch_.empty())
-    RenderGeometry(batchTexture_, batch_.data(), static_cast<int>(batch_.size()));
-  batch_.clear();
+  if (batchSize_ > 0) RenderGeometry(batchTexture_, batch_.data(), static_cast<int>(batchSize_));
+  batchSize_ = 0;
 }
 
 void SdlRenderer::RenderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {

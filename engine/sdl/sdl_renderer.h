@@ -94,8 +94,8 @@ class SdlRenderer : public Renderer {
   void SetClip(Rect clip);
   void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
   void SubmitQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
-  std::vector<SDL_Vertex>& BatchOf(SDL_Texture* texture);
-  // Appends the triangles, cut to the clip rectangle unless wholly inside it.
+  SDL_Vertex* BatchRoom(SDL_Texture* texture, std::size_t count);
+  // Appends the triangles to `out`, cut to the clip rectangle unless wholly inside it.
   void CutToClip(const SDL_Vertex* vertices, const int* indices, int indexCount,
                  std::vector<SDL_Vertex>& out);
   void FlushBatch();
@@ -120,6 +120,7 @@ class SdlRenderer : public Renderer {
   Rect clip_;
   bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call
+  std::size_t batchSize_ = 0;      // how much of batch_ they take
   SDL_Texture* batchTexture_ = nullptr;
   bool software_ = false;
   // One white texel that the GL draws fills from, so that everything it draws is drawn one way
