@@ -251,6 +251,7 @@ void SdlRenderer::FillPicture(Color background) {
 }
 
 void SdlRenderer::SetClip(const engine::DrawItem& item) {
+  if (!item.clipped && clipSet_ && clip_ == viewport_) return;  // most items, one after another
   Rect clip = viewport_;
   if (item.clipped) {
     float x0 = std::max(clip.x, item.clip.x), y0 = std::max(clip.y, item.clip.y);
@@ -422,10 +423,11 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
                                                                PlaceMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const PlaceMemo::Inputs inputs{&asset, item.local.w, item.local.h, item.PixelScale()};
+  const PlaceMemo::Inputs inputs{&asset, item.local.w, item.local.h,
+                                 {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
   if (memo.from != inputs) {
     memo.from = inputs;
-    memo.raster = RasterOf(asset, item.local, inputs.pixelScale);
+    memo.raster = RasterOf(asset, item.local, item.PixelScale());
   }
   return memo.raster;
 }

@@ -65,7 +65,7 @@ class SdlRenderer : public Renderer {
       const SpriteAsset* asset;
       float width;  // of the item's local box
       float height;
-      Vector2 pixelScale;
+      Vector2 squaredPixelScale;  // what its pixels per unit are worked out from
       bool operator==(const Inputs&) const = default;
     };
     std::optional<Inputs> from;
