@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "engine/world.h"
 
@@ -278,7 +279,7 @@ void DrawList::KeepWalkOf(const World& world) {
   frames_.assign(1, WorldFrame{});
   for (const Transform* root : world.Roots())
     LayOutWalk(*root, 0);
-  walkAssets_.assign(walkDrawings_.size(), nullptr);
+  walkAssets_.assign(walkDrawings_.size(), KeptAsset{});
   paintedSlots_.clear();   // of the old walk's drawing components
   lastReadSteps_.clear();  // and its steps
   walkOf_ = world.Identity();
@@ -288,7 +289,7 @@ void DrawList::KeepWalkOf(const World& world) {
 // The sprite files kept beside the walk are good while they come from the registry given.
 void DrawList::KeepAssetsOf(const SpriteSizes& sizes) {
   if (KeptOf(walkSizes_, sizes.Identity())) return;
-  walkAssets_.assign(walkDrawings_.size(), nullptr);
+  walkAssets_.assign(walkDrawings_.size(), KeptAsset{});
   walkSizes_ = sizes.Identity();
 }
 
@@ -310,8 +311,7 @@ namespace {
 
 // How many steps ahead the walk asks for what it will read: after the GL's work of a frame few
 // of the objects are still in the caches, and fetched together they arrive in the time of one.
-constexpr std::size_t kFetchFar = 8;
-constexpr std::size_t kFetchNear = 4;
+constexpr std::size_t kFetchAhead = 8;
 
 void Fetch(const void* object) {
   __builtin_prefetch(object);
@@ -320,29 +320,18 @@ void Fetch(const void* object) {
 
 }  // namespace
 
-// Along last frame's route, as far as this frame has come (`ahead` is where it is on it), in two
-// waves: first an object, its first drawing component and the sprite file that component drew
-// last; then, once those have come, the texts of the two paths that are compared.
+// Along last frame's route, as far as this frame has come (`ahead` is where it is on it): an
+// object, its first drawing component and the sprite file that component drew last.
 void DrawList::FetchAhead(std::size_t& ahead, std::size_t step) const {
   const std::vector<std::uint32_t>& route = lastReadSteps_;
   while (ahead < route.size() && route[ahead] <= step)
     ++ahead;
-  if (ahead + kFetchFar < route.size()) {
-    const WalkStep& far = walk_[route[ahead + kFetchFar]];
-    Fetch(far.node);
-    if (far.drawingsBegin != far.drawingsEnd) {
-      Fetch(walkDrawings_[far.drawingsBegin]);
-      if (const SpriteAsset* asset = walkAssets_[far.drawingsBegin]) Fetch(asset);
-    }
-  }
-  if (ahead + kFetchNear < route.size()) {
-    const WalkStep& near = walk_[route[ahead + kFetchNear]];
-    if (near.drawingsBegin != near.drawingsEnd) {
-      if (auto* sprite = ComponentAs<const SpriteRenderer>(walkDrawings_[near.drawingsBegin]))
-        __builtin_prefetch(sprite->sprite.path.data());
-      if (const SpriteAsset* asset = walkAssets_[near.drawingsBegin])
-        __builtin_prefetch(asset->path.data());
-    }
+  if (ahead + kFetchAhead >= route.size()) return;
+  const WalkStep& next = walk_[route[ahead + kFetchAhead]];
+  Fetch(next.node);
+  if (next.drawingsBegin != next.drawingsEnd) {
+    Fetch(walkDrawings_[next.drawingsBegin]);
+    if (const SpriteAsset* asset = walkAssets_[next.drawingsBegin].asset) Fetch(asset);
   }
 }
 
@@ -380,9 +369,10 @@ void DrawList::FindDrawables() {
 
 // The sprite's file: the one it drew last, unless its path has changed since.
 const SpriteAsset& DrawList::AssetOf(const Sprite& sprite, std::uint32_t slot) {
-  const SpriteAsset*& last = walkAssets_[slot];
-  if (!last || last->path != sprite.path) last = &sizes_->Asset(sprite.path);
-  return *last;
+  KeptAsset& kept = walkAssets_[slot];
+  if (!kept.asset || kept.pathChanges != sprite.path.Changes())
+    kept = {&sizes_->Asset(sprite.path), sprite.path.Changes()};
+  return *kept.asset;
 }
 
 // The item is made where it stays, at the end of the list: most are sprites, and none is
@@ -539,6 +529,7 @@ class Fingerprint {
  public:
   template <class T>
   void Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>, "only plain values are taken byte by byte");
     AddBytes(reinterpret_cast<const unsigned char*>(&value), sizeof value);
   }
   void Add(const std::string& text) {
@@ -583,7 +574,7 @@ std::uint64_t DrawList::Signature() const {
     if (item.clipped)
       for (const float f : {item.clip.x, item.clip.y, item.clip.w, item.clip.h})
         print.Add(f);
-    if (item.sprite) print.Add(item.sprite->path);
+    if (item.sprite) print.Add(item.sprite->path.Text());
     if (item.text) print.Add(*item.text);
     for (std::size_t i = item.firstPoint; i < item.firstPoint + item.pointCount; ++i)
       print.Add(linePoints_[i]);

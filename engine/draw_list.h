@@ -148,8 +148,13 @@ class DrawList {
   // reads them from a list (and fetches them ahead) rather than from each one's children.
   std::vector<WalkStep> walk_;
   std::vector<const Component*> walkDrawings_;
-  // Beside each drawing component, the sprite file it drew last (found again if its path changed).
-  std::vector<const SpriteAsset*> walkAssets_;
+  // Beside each drawing component, the sprite file it drew last and the count of changes of its
+  // sprite's path then (found again once the path has changed).
+  struct KeptAsset {
+    const SpriteAsset* asset = nullptr;
+    std::uint64_t pathChanges = 0;
+  };
+  std::vector<KeptAsset> walkAssets_;
   std::weak_ptr<const void> walkSizes_;  // the registry they are from
   std::weak_ptr<const void> walkOf_;     // the world walked, at walkVersion_ of its hierarchy
   std::uint64_t walkVersion_ = 0;

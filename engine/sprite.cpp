@@ -63,7 +63,6 @@ std::optional<SvgBox> ParseSvgBox(std::string_view svgText) {
 const SpriteAsset& SpriteSizes::Asset(const std::string& resourcePath) {
   auto [it, inserted] = assets_.try_emplace(resourcePath);
   if (inserted) {
-    it->second.path = resourcePath;
     it->second.file = resolve_(resourcePath);
     std::ifstream in(it->second.file, std::ios::binary);
     std::ostringstream text;

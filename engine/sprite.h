@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,11 +18,45 @@ namespace engine {
 // one unit is one reference pixel of the 1920×1080 UI canvas.
 inline constexpr float kSvgUnitsPerWorldUnit = 108.0f;
 
+// A sprite's resource path. It counts the times it changed, so that whoever keeps what it found
+// for the path (its SVG file, say) tells by the count, without reading the path again, whether
+// it still holds. Setting the path it already has is no change.
+class SpritePath {
+ public:
+  SpritePath() = default;
+  SpritePath(std::string path) : path_(std::move(path)) {}  // NOLINT
+  SpritePath(const char* path) : path_(path) {}             // NOLINT
+  SpritePath(const SpritePath& other) : path_(other.path_) {}
+  SpritePath& operator=(const SpritePath& other) { return *this = other.path_; }
+  SpritePath& operator=(const std::string& path) {
+    if (path != path_) {
+      path_ = path;
+      ++changes_;
+    }
+    return *this;
+  }
+  SpritePath& operator=(const char* path) { return *this = std::string(path); }
+
+  operator const std::string&() const { return path_; }  // NOLINT
+  const std::string& Text() const { return path_; }
+  bool empty() const { return path_.empty(); }
+  std::uint64_t Changes() const { return changes_; }
+
+  friend bool operator==(const SpritePath& a, const SpritePath& b) { return a.path_ == b.path_; }
+  friend bool operator==(const SpritePath& a, const std::string& b) { return a.path_ == b; }
+  friend bool operator==(const SpritePath& a, const char* b) { return a.path_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, const SpritePath& p) { return out << p.path_; }
+
+ private:
+  std::string path_;
+  std::uint64_t changes_ = 0;
+};
+
 // A sprite is the resource path of an SVG file ("sprites/ui/logo" is assets/sprites/ui/logo.svg)
 // with an optional pivot. The pivot is in SVG user units measured like the drawing itself: from
 // the viewBox's top-left corner, y down. Without one the sprite turns about its viewBox centre.
 struct Sprite {
-  std::string path;
+  SpritePath path;
   std::optional<Vector2> pivot;
 
   Sprite() = default;
@@ -47,7 +83,6 @@ std::optional<SvgBox> ParseSvgBox(std::string_view svgText);
 // A sprite's SVG file, its text and its size, read once per resource path.
 struct SpriteAsset {
   std::optional<SvgBox> box;  // none when the file is missing or not an SVG
-  std::string path;           // the resource path it was read for
   std::filesystem::path file;
   std::string svg;  // empty when the file is missing
 };

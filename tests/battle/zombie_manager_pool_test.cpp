@@ -93,7 +93,7 @@ TEST_F(ZombiePoolTest, BulletSpritesOfTheShootingKinds) {
   for (ZOMBIE boss : {ZOMBIE::boss_mug, ZOMBIE::boss_soldier, ZOMBIE::boss_frog}) {
     const SpriteBullet* shot = Manager().GetSpriteBullet(boss);
     ASSERT_NE(shot, nullptr);
-    EXPECT_TRUE(World().resources.Exists(shot->sprBulletSprite.path, ".svg"));
+    EXPECT_TRUE(World().resources.Exists(shot->sprBulletSprite.path.Text(), ".svg"));
   }
   EXPECT_EQ(Manager().GetSpriteBullet(ZOMBIE::zombie_1), nullptr);
 }
@@ -104,7 +104,7 @@ TEST_F(SpriteManagerTest, EveryItemAndSupportHasAPictureThatExists) {
   const TheSpriteManager& sprites = *TheSpriteManager::Instance;
   const ItemsForZombie& items = sprites.ITEM_FOR_ZOMBIE;
   auto exists = [&](const engine::Sprite& s) {
-    return World().resources.Exists(s.path, ".svg") && s.pivot.has_value();
+    return World().resources.Exists(s.path.Text(), ".svg") && s.pivot.has_value();
   };
   for (int i = 1; i < EnumCount<TheEnumManager::HAT_OF_ZOMBIE>(); ++i) {
     const auto* hat = items.GetHat(static_cast<TheEnumManager::HAT_OF_ZOMBIE>(i));
@@ -125,7 +125,7 @@ TEST_F(SpriteManagerTest, EveryItemAndSupportHasAPictureThatExists) {
   for (int i = 0; i < EnumCount<TheEnumManager::SUPPORT>(); ++i) {
     const auto* support = sprites.GetSpriteOfSupport(static_cast<TheEnumManager::SUPPORT>(i));
     ASSERT_NE(support, nullptr) << i;
-    EXPECT_TRUE(World().resources.Exists(support->spriSprite.path, ".svg"));
+    EXPECT_TRUE(World().resources.Exists(support->spriSprite.path.Text(), ".svg"));
   }
 }
 

@@ -244,7 +244,7 @@ class KeptList : public testing::Test {
     built.Build(world, sizes);
     std::vector<std::string> names;
     for (const DrawItem& item : built.Items())
-      names.push_back(item.source->Object().Name() + (item.sprite ? " " + item.sprite->path : ""));
+      names.push_back(item.source->Object().Name() + (item.sprite ? " " + item.sprite->path.Text() : ""));
     return names;
   }
 
@@ -291,6 +291,8 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
        [](World&, Scene& s) { s.canvas->SetEnabled(false); }},
       {"a sprite shows another picture of a path as long",
        [](World&, Scene& s) { s.first->sprite.path = "sprites/engine_test/button"; }},
+      {"a sprite is given another of a path as long",
+       [](World&, Scene& s) { s.first->sprite = Sprite("sprites/engine_test/button"); }},
       {"a sprite shows no picture", [](World&, Scene& s) { s.second->sprite = Sprite(); }},
       {"a sprite moves", [](World&, Scene& s) { s.second->GetTransform().localPosition.x = 3.0f; }},
       {"a sprite steps behind the others",
