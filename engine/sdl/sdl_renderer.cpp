@@ -423,8 +423,8 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
 std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
                                                                PlaceMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const PlaceMemo::Inputs inputs{&asset, item.local.w, item.local.h,
-                                 {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
+  const PlaceMemo::Inputs inputs{
+      &asset, item.local.w, item.local.h, {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
   if (memo.from != inputs) {
     memo.from = inputs;
     memo.raster = RasterOf(asset, item.local, item.PixelScale());

@@ -244,7 +244,8 @@ class KeptList : public testing::Test {
     built.Build(world, sizes);
     std::vector<std::string> names;
     for (const DrawItem& item : built.Items())
-      names.push_back(item.source->Object().Name() + (item.sprite ? " " + item.sprite->path.Text() : ""));
+      names.push_back(item.source->Object().Name() +
+                      (item.sprite ? " " + item.sprite->path.Text() : ""));
     return names;
   }
 
