@@ -114,14 +114,11 @@ SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, 
   return Get(asset, width, height, silhouette, unused);
 }
 
-SpriteTexture SpriteCache::Get(const SpriteAsset& asset, int width, int height, bool silhouette,
-                               Remembered& remembered) {
+// Looked up (and made, the first time): what Get has not remembered.
+SpriteTexture SpriteCache::Find(const SpriteAsset& asset, int width, int height, bool silhouette,
+                                Remembered& remembered) {
   if (width <= 0 || height <= 0) return {};
   const Key key{&asset, width, height, silhouette};
-  if (remembered.entry && remembered.freed == freed_ && remembered.key == key) {
-    lastUses_[remembered.use] = frame_;
-    return remembered.drawn;
-  }
   auto [it, inserted] = textures_.try_emplace(key);
   Entry& entry = it->second;
   if (inserted) {

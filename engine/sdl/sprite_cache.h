@@ -82,7 +82,14 @@ class SpriteCache {
     std::size_t use = 0;
   };
   SpriteTexture Get(const SpriteAsset& asset, int width, int height, bool silhouette,
-                    Remembered& remembered);
+                    Remembered& remembered) {
+    if (remembered.entry && remembered.freed == freed_ &&
+        remembered.key == Key{&asset, width, height, silhouette}) {
+      lastUses_[remembered.use] = frame_;
+      return remembered.drawn;
+    }
+    return Find(asset, width, height, silhouette, remembered);
+  }
 
   // A raster made ahead (on another thread, before the renderer existed): Get takes it instead
   // of rasterising when asked for that file at that size. The cache takes the surface.
@@ -125,6 +132,8 @@ class SpriteCache {
     Page* page = nullptr;   // the page it is on, if any
     PagePlace place;        // its place there, border included
   };
+  SpriteTexture Find(const SpriteAsset& asset, int width, int height, bool silhouette,
+                     Remembered& remembered);
   void Rasterise(const SpriteAsset& asset, int width, int height, bool silhouette, Entry& entry);
   SDL_Surface* Picture(const SpriteAsset& asset, int width, int height, bool silhouette);
   bool PutOnAPage(SDL_Surface* picture, Entry& entry);
