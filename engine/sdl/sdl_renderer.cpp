@@ -481,19 +481,25 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
   const SpriteTexture picture = sprites_.Get(asset, width, height, false, memo.picture);
   if (!picture) return;
 
-  auto drawWith = [&](const SpriteTexture& drawn, Color color) {
+  auto drawWith = [&](const SpriteTexture& drawn, Color color, SDL_Color sdlColor) {
     if (item.fillMethod == FillMethod::Radial) {
       DrawRadial(item, drawn.texture, Within(drawn.area, {0, 0, 1, 1}), color);
       return;
     }
     Rect local = item.local, uv{0, 0, 1, 1};
     CropForFill(item.fillMethod, item.fillOrigin, item.fillAmount, local, uv);
-    DrawQuad(item, drawn.texture, local, Within(drawn.area, uv), color);
+    DrawQuad(item, drawn.texture, local, Within(drawn.area, uv), sdlColor);
   };
-  drawWith(picture, item.color);
+  // Most sprites keep their colour from frame to frame.
+  if (memo.color != item.color) {
+    memo.color = item.color;
+    memo.sdlColor = ToSdl(item.color);
+  }
+  drawWith(picture, item.color, memo.sdlColor);
   if (item.flash > 0.0f) {
     if (const SpriteTexture white = sprites_.Get(asset, width, height, true, memo.silhouette)) {
-      drawWith(white, Color::White().WithAlpha(item.flash * item.color.a));
+      const Color flash = Color::White().WithAlpha(item.flash * item.color.a);
+      drawWith(white, flash, ToSdl(flash));
     }
   }
 }
@@ -505,7 +511,7 @@ void SdlRenderer::DrawBox(const engine::DrawItem& item) {
   }
   Rect local = item.local, uv{0, 0, 1, 1};
   CropForFill(item.fillMethod, item.fillOrigin, item.fillAmount, local, uv);
-  DrawQuad(item, nullptr, local, uv, item.color);
+  DrawQuad(item, nullptr, local, uv, ToSdl(item.color));
 }
 
 // A text wider than its box (outline included) is drawn at the largest size that fits, so a label
@@ -544,10 +550,11 @@ void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
       Vector2 offset{outline / pixelScale.x, outline / pixelScale.y};
       Rect around{corner.x - offset.x, corner.y - offset.y, grown.width / pixelScale.x,
                   grown.height / pixelScale.y};
-      DrawQuad(item, grown.texture, around, {0, 0, 1, 1}, item.outlineColor);
+      DrawQuad(item, grown.texture, around, {0, 0, 1, 1}, ToSdl(item.outlineColor));
     }
   }
-  DrawQuad(item, text.texture, {corner.x, corner.y, size.x, size.y}, {0, 0, 1, 1}, item.color);
+  DrawQuad(item, text.texture, {corner.x, corner.y, size.x, size.y}, {0, 0, 1, 1},
+           ToSdl(item.color));
 }
 
 void SdlRenderer::DrawLine(const engine::DrawItem& item) {
@@ -570,10 +577,8 @@ void SdlRenderer::DrawLine(const engine::DrawItem& item) {
 }
 
 void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
-                           Color color) {
-  if (local.w <= 0.0f || local.h <= 0.0f) return;
-  SDL_Color c = ToSdl(color);
-  if (c.a == 0) return;
+                           SDL_Color c) {
+  if (local.w <= 0.0f || local.h <= 0.0f || c.a == 0) return;
   // Local y runs up, texture rows down: the local top edge takes the texture's first row.
   const float left = local.x, right = local.x + local.w, top = local.y + local.h, bottom = local.y;
   const float firstColumn = uv.x, lastColumn = uv.x + uv.w, firstRow = uv.y, lastRow = uv.y + uv.h;

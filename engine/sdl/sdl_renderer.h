@@ -72,6 +72,9 @@ class SdlRenderer : public Renderer {
     std::optional<SpriteRaster> raster;
     SpriteCache::Remembered picture, silhouette;
     TextCache::Remembered measured, text, outlined;  // measured: at full size, outline included
+    // The colour last drawn here, as SDL takes it.
+    std::optional<Color> color;
+    SDL_Color sdlColor{};
   };
   void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);
@@ -87,7 +90,7 @@ class SdlRenderer : public Renderer {
                        TextCache::Remembered& measured);
   void DrawLine(const engine::DrawItem& item);
   void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
-                Color color);
+                SDL_Color color);
   // `area`: the texture coordinates of the box's corners (the raster's part of its texture).
   void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area, Color color);
   void SetClip(const engine::DrawItem& item);
