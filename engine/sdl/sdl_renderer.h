@@ -68,13 +68,14 @@ class SdlRenderer : public Renderer {
       Vector2 squaredPixelScale;  // what its pixels per unit are worked out from
       bool operator==(const Inputs&) const = default;
     };
+    // What a plain sprite reads comes first, on as few cache lines as may be.
     std::optional<Inputs> from;
     std::optional<SpriteRaster> raster;
-    SpriteCache::Remembered picture, silhouette;
-    TextCache::Remembered measured, text, outlined;  // measured: at full size, outline included
-    // The colour last drawn here, as SDL takes it.
-    std::optional<Color> color;
+    SpriteCache::Remembered picture;
+    std::optional<Color> color;  // the colour last drawn here, and as SDL takes it
     SDL_Color sdlColor{};
+    SpriteCache::Remembered silhouette;
+    TextCache::Remembered measured, text, outlined;  // measured: at full size, outline included
   };
   void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);
