@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/sdl/texture_format.h"
 #include "engine/world.h"
@@ -275,13 +276,20 @@ void SdlRenderer::SetClip(Rect clip) {
 
 namespace {
 
+// Edges included.
+bool InClip(SDL_FPoint p, const Rect& clip) {
+  return !(p.x < clip.x || p.y < clip.y || p.x > clip.x + clip.w || p.y > clip.y + clip.h);
+}
+
 bool WhollyInside(const SDL_Vertex* vertices, const int* indices, int indexCount, Rect clip) {
-  for (int i = 0; i < indexCount; ++i) {
-    const SDL_FPoint p = vertices[indices[i]].position;
-    if (p.x < clip.x || p.y < clip.y || p.x > clip.x + clip.w || p.y > clip.y + clip.h)
-      return false;
-  }
+  for (int i = 0; i < indexCount; ++i)
+    if (!InClip(vertices[indices[i]].position, clip)) return false;
   return true;
+}
+
+bool WhollyInside(const SDL_Vertex (&corners)[4], const Rect& clip) {
+  return std::all_of(std::begin(corners), std::end(corners),
+                     [&clip](const SDL_Vertex& corner) { return InClip(corner.position, clip); });
 }
 
 }  // namespace
@@ -320,19 +328,6 @@ SDL_Vertex* SdlRenderer::BatchRoom(SDL_Texture* texture, std::size_t count) {
   batchSize_ += count;
   return room;
 }
-
-namespace {
-
-bool WhollyInside(const SDL_Vertex (&corners)[4], const Rect& clip) {
-  for (const SDL_Vertex& corner : corners) {
-    const SDL_FPoint p = corner.position;
-    if (!(p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.w && p.y <= clip.y + clip.h))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 // A quad wholly inside the clip rectangle (most of them) joins the batch as its two triangles at
 // once; any other is cut to the rectangle first.
