@@ -4,12 +4,17 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/resources.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_format.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
 
 namespace engine::sdl {
 namespace {
@@ -145,6 +150,53 @@ TEST_F(TextCacheTest, MissingFontsGiveNoTexture) {
   auto cache = MissingFonts();
   EXPECT_EQ(cache->Get("HOLDLINE", 20, false, TextCache::LineAlign::Left).texture, nullptr);
   EXPECT_EQ(cache->Get("HOLDLINE", 30, true, TextCache::LineAlign::Left).texture, nullptr);
+}
+
+// The columns of a picture where anything but its ground was drawn: [first, last].
+std::pair<int, int> DrawnColumns(const SDL_Surface* surface) {
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  const int stride = surface->pitch / 4;
+  int first = surface->w, last = -1;
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x)
+      if (pixels[y * stride + x] != pixels[0]) first = std::min(first, x), last = std::max(last, x);
+  return {first, last};
+}
+
+// An outlined label too wide for its box is drawn smaller, outline and all, so that it stays
+// inside the box; in a box wide enough it is drawn at its size.
+TEST(TextOfAnItem, ALabelTooWideForItsBoxIsDrawnSmallerToFitIt) {
+  struct Case {
+    float boxWidth;  // reference pixels; the picture is a sixth of 1920 wide
+    bool fits;
+  };
+  for (const Case c : {Case{480.0f, true}, Case{1800.0f, false}}) {
+    World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+    SceneObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    Text& label = world.CreateObject("label", &canvas).AddComponent<Text>("BUY EVERY GUN", 120.0f);
+    label.outlineWidth = 6.0f;
+    label.size = {c.boxWidth, 180.0f};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(software, nullptr);
+    {
+      SdlRenderer renderer(software, world.resources);
+      renderer.DrawFrame(world);
+      SDL_RenderFlush(software);
+    }
+    const auto [first, last] = DrawnColumns(surface);
+    const float box = c.boxWidth / 6.0f;  // screen pixels, centred
+    ASSERT_LE(first, last) << "nothing drawn";
+    if (c.fits) {
+      EXPECT_GE(first, int(160.0f - box / 2.0f) - 1) << c.boxWidth;
+      EXPECT_LE(last, int(160.0f + box / 2.0f) + 1) << c.boxWidth;
+    } else {
+      EXPECT_GT(last - first + 1, 480.0f / 6.0f + 2.0f) << "drawn at its size, wider than 480";
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
+  }
 }
 
 }  // namespace
