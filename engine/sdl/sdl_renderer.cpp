@@ -509,18 +509,19 @@ void SdlRenderer::DrawBox(const engine::DrawItem& item) {
   DrawQuad(item, nullptr, local, uv, ToSdl(item.color));
 }
 
+namespace {
+
 // A text wider than its box (outline included) is drawn at the largest size that fits, so a label
 // never runs over the edges of its button.
-int SdlRenderer::FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline,
-                                  float pixelScaleX, TextCache::Remembered& measured) {
-  if (item.local.w <= 0.0f) return pixelSize;
-  const TextCache::LineAlign align = LineAlignOf(item.anchor);
-  const TextCache::Texture drawn =
-      texts_.Get(*item.text, pixelSize, item.bold, align, outline, measured);
-  const float width = static_cast<float>(drawn.width) / pixelScaleX;
-  if (!drawn.texture || width <= item.local.w) return pixelSize;
+int FittingPixelSize(const engine::DrawItem& item, const TextCache::Texture& whole, int pixelSize,
+                     float pixelScaleX) {
+  if (item.local.w <= 0.0f || !whole.texture) return pixelSize;
+  const float width = static_cast<float>(whole.width) / pixelScaleX;
+  if (width <= item.local.w) return pixelSize;
   return std::max(1, static_cast<int>(std::floor(pixelSize * item.local.w / width)));
 }
+
+}  // namespace
 
 void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
   Vector2 pixelScale = item.PixelScale();
@@ -528,25 +529,27 @@ void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
   int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelScale.y));
   if (pixelSize < 1) return;
   int outline = static_cast<int>(std::lround(item.outlineWidth * pixelScale.y));
-  if (const int fitting = FittingPixelSize(item, pixelSize, outline, pixelScale.x, memo.measured);
+  const TextCache::LineAlign align = LineAlignOf(item.anchor);
+  // The text as drawn, outline included: it is measured, and drawn as the outline (or, without
+  // one, as the text itself) unless it has to be made smaller.
+  TextCache::Texture whole =
+      texts_.Get(*item.text, pixelSize, item.bold, align, outline, memo.whole);
+  if (const int fitting = FittingPixelSize(item, whole, pixelSize, pixelScale.x);
       fitting < pixelSize) {
     outline = outline * fitting / pixelSize;
     pixelSize = fitting;
+    whole = texts_.Get(*item.text, pixelSize, item.bold, align, outline, memo.fitted);
   }
-  TextCache::LineAlign align = LineAlignOf(item.anchor);
-  TextCache::Texture text = texts_.Get(*item.text, pixelSize, item.bold, align, 0, memo.text);
+  const TextCache::Texture text =
+      outline > 0 ? texts_.Get(*item.text, pixelSize, item.bold, align, 0, memo.text) : whole;
   if (!text.texture) return;
   Vector2 size{text.width / pixelScale.x, text.height / pixelScale.y};
   Vector2 corner = AnchoredCorner(item.anchor, item.local, size);
-  if (outline > 0) {
-    TextCache::Texture grown =
-        texts_.Get(*item.text, pixelSize, item.bold, align, outline, memo.outlined);
-    if (grown.texture) {
-      Vector2 offset{outline / pixelScale.x, outline / pixelScale.y};
-      Rect around{corner.x - offset.x, corner.y - offset.y, grown.width / pixelScale.x,
-                  grown.height / pixelScale.y};
-      DrawQuad(item, grown.texture, around, {0, 0, 1, 1}, ToSdl(item.outlineColor));
-    }
+  if (outline > 0 && whole.texture) {
+    Vector2 offset{outline / pixelScale.x, outline / pixelScale.y};
+    Rect around{corner.x - offset.x, corner.y - offset.y, whole.width / pixelScale.x,
+                whole.height / pixelScale.y};
+    DrawQuad(item, whole.texture, around, {0, 0, 1, 1}, ToSdl(item.outlineColor));
   }
   DrawQuad(item, text.texture, {corner.x, corner.y, size.x, size.y}, {0, 0, 1, 1},
            ToSdl(item.color));

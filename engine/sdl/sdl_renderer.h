@@ -75,7 +75,8 @@ class SdlRenderer : public Renderer {
     std::optional<Color> color;  // the colour last drawn here, and as SDL takes it
     SDL_Color sdlColor{};
     SpriteCache::Remembered silhouette;
-    TextCache::Remembered measured, text, outlined;  // measured: at full size, outline included
+    // A text's: whole at full size (outline included), whole made smaller to fit, and plain.
+    TextCache::Remembered whole, fitted, text;
   };
   void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);
@@ -87,8 +88,6 @@ class SdlRenderer : public Renderer {
   void DrawSprite(const engine::DrawItem& item, PlaceMemo& memo);
   void DrawBox(const engine::DrawItem& item);
   void DrawText(const engine::DrawItem& item, PlaceMemo& memo);
-  int FittingPixelSize(const engine::DrawItem& item, int pixelSize, int outline, float pixelScaleX,
-                       TextCache::Remembered& measured);
   void DrawLine(const engine::DrawItem& item);
   void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
                 SDL_Color color);
