@@ -103,6 +103,8 @@ void DrawList::Clear() {
   items_.clear();
   worldKeys_.clear();
   canvases_.clear();
+  texts_.clear();
+  lines_.clear();
   linePoints_.clear();
   tints_.clear();
   uiBegin_ = 0;
@@ -400,7 +402,6 @@ void DrawList::AddWorldComponent(const Component& component, const WorldFrame& f
     item.local = {-pivot.x, pivot.y - box.height, box.width, box.height};
     item.sprite = &sprite->sprite;
     item.asset = asset;
-    item.svgBox = box;
     item.color = sprite->color;
     item.flash = Clamp01(sprite->flash);
     order = sprite->order;
@@ -408,23 +409,24 @@ void DrawList::AddWorldComponent(const Component& component, const WorldFrame& f
     if (mesh->text.empty()) return;
     DrawItem& item = items_.emplace_back();
     SetPlace(item, DrawKind::Text, component, placed);
-    item.text = &mesh->text;
-    item.fontSize = mesh->fontSize;
-    item.anchor = mesh->alignment;
-    item.bold = mesh->bold;
+    item.look = std::uint32_t(texts_.size());
+    texts_.push_back({.text = &mesh->text,
+                      .fontSize = mesh->fontSize,
+                      .anchor = mesh->alignment,
+                      .bold = mesh->bold});
     item.color = mesh->color;
     order = mesh->order;
   } else if (auto* line = ComponentAs<const LineRenderer>(&component)) {
     if (line->points.size() < 2) return;
     DrawItem& item = items_.emplace_back();
     SetPlace(item, DrawKind::Line, component, placed);
-    item.firstPoint = linePoints_.size();
-    item.pointCount = line->points.size();
+    item.look = std::uint32_t(lines_.size());
+    lines_.push_back({std::uint32_t(linePoints_.size()), std::uint32_t(line->points.size()),
+                      line->width * camera.PixelsPerUnit()});
     for (const Vector3& point : line->points) {
       Vector2 world = line->useWorldSpace ? point.XY() : frame.ToWorld(point);
       linePoints_.push_back(camera.WorldToScreen(world));
     }
-    item.lineWidth = line->width * camera.PixelsPerUnit();
     item.color = line->color;
     order = line->order;
   } else {
@@ -500,7 +502,7 @@ void DrawList::AddTints(const SceneObject& object, const Graphic* firstGraphic) 
 }
 
 // What a graphic paints: its colour under its button's tint, and its picture or text.
-void DrawList::Describe(const Graphic& graphic, DrawItem& item) const {
+void DrawList::Describe(const Graphic& graphic, DrawItem& item) {
   item.color = graphic.color * TintOf(graphic);
   if (auto* image = ComponentAs<const Image>(&graphic)) {
     if (!image->sprite.Empty()) {
@@ -513,12 +515,9 @@ void DrawList::Describe(const Graphic& graphic, DrawItem& item) const {
     item.fillAmount = Clamp01(image->fillAmount);
   } else if (auto* text = ComponentAs<const Text>(&graphic)) {
     item.kind = DrawKind::Text;
-    item.text = &text->text;
-    item.fontSize = text->fontSize;
-    item.anchor = text->alignment;
-    item.bold = text->bold;
-    item.outlineWidth = text->outlineWidth;
-    item.outlineColor = text->outlineColor;
+    item.look = std::uint32_t(texts_.size());
+    texts_.push_back({&text->text, text->fontSize, text->alignment, text->bold, text->outlineWidth,
+                      text->outlineColor});
   }
 }
 
@@ -546,6 +545,21 @@ class Fingerprint {
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 
+void AddText(Fingerprint& print, const TextLook& look) {
+  print.Add(look.anchor);
+  print.Add(look.bold);
+  for (const float f : {look.fontSize, look.outlineWidth, look.outlineColor.r, look.outlineColor.g,
+                        look.outlineColor.b, look.outlineColor.a})
+    print.Add(f);
+  print.Add(*look.text);
+}
+
+void AddLine(Fingerprint& print, const LineLook& look, const std::vector<Vector2>& points) {
+  print.Add(look.width);
+  for (std::uint32_t i = look.firstPoint; i < look.firstPoint + look.pointCount; ++i)
+    print.Add(points[i]);
+}
+
 }  // namespace
 
 std::uint64_t DrawList::Signature() const {
@@ -558,26 +572,18 @@ std::uint64_t DrawList::Signature() const {
     print.Add(item.kind);
     print.Add(item.fillMethod);
     print.Add(item.fillOrigin);
-    print.Add(item.anchor);
-    print.Add(item.bold);
-    print.Add(item.svgBox.width);
-    print.Add(item.svgBox.height);
     for (const float f :
-         {item.outlineColor.r, item.outlineColor.g, item.outlineColor.b, item.outlineColor.a})
-      print.Add(f);
-    for (const float f : {item.origin.x, item.origin.y, item.axisX.x, item.axisX.y, item.axisY.x,
-                          item.axisY.y, item.local.x, item.local.y, item.local.w, item.local.h,
-                          item.color.r, item.color.g, item.color.b, item.color.a, item.flash,
-                          item.fillAmount, item.fontSize, item.outlineWidth, item.lineWidth})
+         {item.origin.x, item.origin.y, item.axisX.x, item.axisX.y, item.axisY.x, item.axisY.y,
+          item.local.x, item.local.y, item.local.w, item.local.h, item.color.r, item.color.g,
+          item.color.b, item.color.a, item.flash, item.fillAmount})
       print.Add(f);
     print.Add(item.clipped);
     if (item.clipped)
       for (const float f : {item.clip.x, item.clip.y, item.clip.w, item.clip.h})
         print.Add(f);
     if (item.sprite) print.Add(item.sprite->path.Text());
-    if (item.text) print.Add(*item.text);
-    for (std::size_t i = item.firstPoint; i < item.firstPoint + item.pointCount; ++i)
-      print.Add(linePoints_[i]);
+    if (item.kind == DrawKind::Text) AddText(print, TextOf(item));
+    if (item.kind == DrawKind::Line) AddLine(print, LineOf(item), linePoints_);
   }
   return print.Value();
 }

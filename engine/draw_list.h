@@ -17,50 +17,53 @@ namespace engine {
 class World;
 class Camera;
 
-enum class DrawKind { Sprite, Box, Text, Line };
+enum class DrawKind : std::uint8_t { Sprite, Box, Text, Line };
 
 // One thing to draw, already placed on the screen. A point (u, v) of the item's local plane
 // (y up) lies at screen pixel origin + axisX·u + axisY·v. Local units are SVG units for world
-// sprites and texts, reference pixels for UI.
+// sprites and texts, reference pixels for UI. A busy frame makes and paints hundreds, so an item
+// is kept small: what only texts and lines need lies in the list beside it (`look`).
 struct DrawItem {
   DrawKind kind = DrawKind::Box;
+  bool raycastTarget = false;  // UI graphics that catch the pointer
+  bool clipped = false;
+  FillMethod fillMethod = FillMethod::None;  // sprite and box
+  FillOrigin fillOrigin = FillOrigin::Left;
+  std::uint32_t look = 0;  // a text's in DrawList::TextOf, a line's in DrawList::LineOf
+  float flash = 0.0f;      // sprite
+  float fillAmount = 1.0f;
   const Component* source = nullptr;
   Vector2 origin;
   Vector2 axisX;
   Vector2 axisY;
   Rect local;  // the item's box in local units (for a text: the box it is aligned in)
   Color color = Color::White();
-  bool raycastTarget = false;  // UI graphics that catch the pointer
-  bool clipped = false;
   Rect clip;  // screen pixels, when clipped
-
-  // Sprite and box
   const Sprite* sprite = nullptr;
   const SpriteAsset* asset = nullptr;  // the sprite's file and size, when built with sizes
-  SvgBox svgBox;
-  float flash = 0.0f;
-  FillMethod fillMethod = FillMethod::None;
-  FillOrigin fillOrigin = FillOrigin::Left;
-  float fillAmount = 1.0f;
-
-  // Text
-  const std::string* text = nullptr;
-  float fontSize = 0.0f;  // local units
-  TextAnchor anchor = TextAnchor::MiddleCenter;
-  bool bold = false;
-  float outlineWidth = 0.0f;
-  Color outlineColor = Color::Black();
-
-  // Line: screen points [firstPoint, firstPoint + pointCount) of DrawList::LinePoints()
-  std::size_t firstPoint = 0;
-  std::size_t pointCount = 0;
-  float lineWidth = 0.0f;  // screen pixels
 
   // Screen pixels per local unit along each axis (how finely to rasterise).
   Vector2 PixelScale() const { return {axisX.Magnitude(), axisY.Magnitude()}; }
   Vector2 ToScreen(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
   // The local point under a screen point; false when the placement is degenerate.
   bool ToLocal(Vector2 screen, Vector2& local) const;
+};
+
+// What a text item draws.
+struct TextLook {
+  const std::string* text = nullptr;
+  float fontSize = 0.0f;  // local units
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  bool bold = false;
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color::Black();
+};
+
+// A line item's screen points, [firstPoint, firstPoint + pointCount) of DrawList::LinePoints().
+struct LineLook {
+  std::uint32_t firstPoint = 0;
+  std::uint32_t pointCount = 0;
+  float width = 0.0f;  // screen pixels
 };
 
 // A frame's drawing, in painting order: the world's drawables by order then farther depth
@@ -77,6 +80,8 @@ class DrawList {
   const std::vector<DrawItem>& Items() const { return items_; }
   // Index of the first UI item.
   std::size_t UiBegin() const { return uiBegin_; }
+  const TextLook& TextOf(const DrawItem& text) const { return texts_[text.look]; }
+  const LineLook& LineOf(const DrawItem& line) const { return lines_[line.look]; }
   const std::vector<Vector2>& LinePoints() const { return linePoints_; }
   // A fingerprint of everything the list would paint: two lists with the same one paint the
   // same picture (a still screen need not be drawn again).
@@ -137,7 +142,7 @@ class DrawList {
   void BuildCanvases(const Camera& camera);
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
-  void Describe(const Graphic& graphic, DrawItem& item) const;
+  void Describe(const Graphic& graphic, DrawItem& item);
   void AddUiSubtree(const Transform& node, const Transform& canvas, const Camera& camera,
                     bool clipped, Rect clip);
 
@@ -171,6 +176,8 @@ class DrawList {
   std::vector<std::uint32_t> keyOfSlot_;
   std::vector<WorldKey> sortedKeys_;
   std::vector<CanvasRoot> canvases_;
+  std::vector<TextLook> texts_;
+  std::vector<LineLook> lines_;
   std::vector<Vector2> linePoints_;
   std::vector<std::pair<const Graphic*, Color>> tints_;  // button tints of this frame
   std::size_t uiBegin_ = 0;

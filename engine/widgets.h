@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,10 +52,10 @@ Vector2 CanvasCenterOf(const SceneObject& uiObject);
 // or scaled corners); an empty box at its position when it has no graphic.
 Rect CanvasRectOf(const SceneObject& uiObject);
 
-enum class FillMethod { None, Horizontal, Vertical, Radial };
+enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial };
 // Horizontal: Left/Right; vertical: Bottom/Top; radial: the angle starts at Top and runs
 // clockwise (Left/Right/Bottom start there instead).
-enum class FillOrigin { Left, Right, Bottom, Top };
+enum class FillOrigin : std::uint8_t { Left, Right, Bottom, Top };
 
 // A sprite stretched over its box, or a plain colour box when it has no sprite. A fill shows
 // only the first `fillAmount` (0..1) of it, from `fillOrigin`.

@@ -524,32 +524,33 @@ int FittingPixelSize(const engine::DrawItem& item, const TextCache::Texture& who
 }  // namespace
 
 void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
+  const TextLook& look = list_.TextOf(item);
   Vector2 pixelScale = item.PixelScale();
   if (pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
-  int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelScale.y));
+  int pixelSize = static_cast<int>(std::lround(look.fontSize * pixelScale.y));
   if (pixelSize < 1) return;
-  int outline = static_cast<int>(std::lround(item.outlineWidth * pixelScale.y));
-  const TextCache::LineAlign align = LineAlignOf(item.anchor);
+  int outline = static_cast<int>(std::lround(look.outlineWidth * pixelScale.y));
+  const TextCache::LineAlign align = LineAlignOf(look.anchor);
   // The text as drawn, outline included: it is measured, and drawn as the outline (or, without
   // one, as the text itself) unless it has to be made smaller.
   TextCache::Texture whole =
-      texts_.Get(*item.text, pixelSize, item.bold, align, outline, memo.whole);
+      texts_.Get(*look.text, pixelSize, look.bold, align, outline, memo.whole);
   if (const int fitting = FittingPixelSize(item, whole, pixelSize, pixelScale.x);
       fitting < pixelSize) {
     outline = outline * fitting / pixelSize;
     pixelSize = fitting;
-    whole = texts_.Get(*item.text, pixelSize, item.bold, align, outline, memo.fitted);
+    whole = texts_.Get(*look.text, pixelSize, look.bold, align, outline, memo.fitted);
   }
   const TextCache::Texture text =
-      outline > 0 ? texts_.Get(*item.text, pixelSize, item.bold, align, 0, memo.text) : whole;
+      outline > 0 ? texts_.Get(*look.text, pixelSize, look.bold, align, 0, memo.text) : whole;
   if (!text.texture) return;
   Vector2 size{text.width / pixelScale.x, text.height / pixelScale.y};
-  Vector2 corner = AnchoredCorner(item.anchor, item.local, size);
+  Vector2 corner = AnchoredCorner(look.anchor, item.local, size);
   if (outline > 0 && whole.texture) {
     Vector2 offset{outline / pixelScale.x, outline / pixelScale.y};
     Rect around{corner.x - offset.x, corner.y - offset.y, whole.width / pixelScale.x,
                 whole.height / pixelScale.y};
-    DrawQuad(item, whole.texture, around, {0, 0, 1, 1}, ToSdl(item.outlineColor));
+    DrawQuad(item, whole.texture, around, {0, 0, 1, 1}, ToSdl(look.outlineColor));
   }
   DrawQuad(item, text.texture, {corner.x, corner.y, size.x, size.y}, {0, 0, 1, 1},
            ToSdl(item.color));
@@ -557,11 +558,12 @@ void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
 
 void SdlRenderer::DrawLine(const engine::DrawItem& item) {
   const auto& points = list_.LinePoints();
+  const LineLook& line = list_.LineOf(item);
   SDL_Color color = ToSdl(item.color);
-  float half = item.lineWidth * 0.5f;
+  float half = line.width * 0.5f;
   vertices_.clear();
   indices_.clear();
-  for (std::size_t i = item.firstPoint; i + 1 < item.firstPoint + item.pointCount; ++i) {
+  for (std::size_t i = line.firstPoint; i + 1 < line.firstPoint + line.pointCount; ++i) {
     Vector2 a = points[i], b = points[i + 1];
     Vector2 across = Vector2{a.y - b.y, b.x - a.x}.Normalized() * half;
     int base = static_cast<int>(vertices_.size());
