@@ -1,5 +1,7 @@
 // holdline: the game, and its command-line tools.
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -173,9 +175,20 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   }
 }
 
+// A big buffer (a sprite's raster on its way to the GL, a file read whole) goes back to the
+// system when it is freed. Left to itself the allocator raises that threshold to the largest
+// buffer freed so far, and the heap then keeps the pages of every later one.
+void ReturnBigBuffersWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kBigBuffer = 64 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kBigBuffer);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReturnBigBuffersWhenFreed();
   std::vector<std::string> args(argv + 1, argv + argc);
   // These take their own options, so they are dispatched before the common parser sees them.
   if (!args.empty() && args.front() == kSimulate) return RunSimulate(std::span(args).subspan(1));
