@@ -397,7 +397,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, PlaceMemo& memo) {
       DrawBox(item);
       break;
     case DrawKind::Text:
-      DrawText(item, memo);
+      DrawText(item);
       break;
     case DrawKind::Line:
       DrawLine(item);
@@ -523,8 +523,10 @@ int FittingPixelSize(const engine::DrawItem& item, const TextCache::Texture& who
 
 }  // namespace
 
-void SdlRenderer::DrawText(const engine::DrawItem& item, PlaceMemo& memo) {
+void SdlRenderer::DrawText(const engine::DrawItem& item) {
   const TextLook& look = list_.TextOf(item);
+  if (textMemos_.size() <= item.look) textMemos_.resize(item.look + 1);
+  TextMemo& memo = textMemos_[item.look];
   Vector2 pixelScale = item.PixelScale();
   if (pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
   int pixelSize = static_cast<int>(std::lround(look.fontSize * pixelScale.y));

@@ -58,8 +58,8 @@ class SdlRenderer : public Renderer {
     int width;
     int height;
   };
-  // What was found for the item painted in one place of the list: a sprite's raster, what that
-  // was worked out from, and its textures; a text's textures.
+  // What was found for the sprite painted in one place of the list: its raster, what that was
+  // worked out from, and its textures.
   struct PlaceMemo {
     struct Inputs {
       const SpriteAsset* asset;
@@ -75,7 +75,10 @@ class SdlRenderer : public Renderer {
     std::optional<Color> color;  // the colour last drawn here, and as SDL takes it
     SDL_Color sdlColor{};
     SpriteCache::Remembered silhouette;
-    // A text's: whole at full size (outline included), whole made smaller to fit, and plain.
+  };
+  // A text's textures: whole at full size (outline included), whole made smaller to fit, and
+  // plain.
+  struct TextMemo {
     TextCache::Remembered whole, fitted, text;
   };
   void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
@@ -87,7 +90,7 @@ class SdlRenderer : public Renderer {
   void DropTexturesTheSceneNoLongerDraws(World& world);
   void DrawSprite(const engine::DrawItem& item, PlaceMemo& memo);
   void DrawBox(const engine::DrawItem& item);
-  void DrawText(const engine::DrawItem& item, PlaceMemo& memo);
+  void DrawText(const engine::DrawItem& item);
   void DrawLine(const engine::DrawItem& item);
   void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
                 SDL_Color color);
@@ -120,6 +123,7 @@ class SdlRenderer : public Renderer {
   std::vector<int> indices_;
   std::vector<float> angles_;          // of a radial fill's fan
   std::vector<PlaceMemo> placeMemos_;  // by place in the list
+  std::vector<TextMemo> textMemos_;    // by place among the list's texts
   Rect clip_;
   bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call
