@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -523,7 +524,9 @@ void DrawList::Describe(const Graphic& graphic, DrawItem& item) {
 
 namespace {
 
-// FNV-1a over the bytes of plain values and texts.
+// FNV-1a over the bytes of plain values and texts, taken eight bytes a step rather than one: a
+// busy frame's list is tens of kilobytes. Each step is one-to-one in the hash and in the word, so
+// a change to any one word always changes the value.
 class Fingerprint {
  public:
   template <class T>
@@ -539,18 +542,26 @@ class Fingerprint {
 
  private:
   void AddBytes(const unsigned char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-      hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    std::uint64_t word = 0;
+    for (; count >= sizeof word; bytes += sizeof word, count -= sizeof word) {
+      std::memcpy(&word, bytes, sizeof word);
+      Step(word);
+    }
+    if (count == 0) return;
+    word = 0;
+    std::memcpy(&word, bytes, count);
+    Step(word);
   }
+  void Step(std::uint64_t word) { hash_ = (hash_ ^ word) * 1099511628211ull; }
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 
 void AddText(Fingerprint& print, const TextLook& look) {
   print.Add(look.anchor);
   print.Add(look.bold);
-  for (const float f : {look.fontSize, look.outlineWidth, look.outlineColor.r, look.outlineColor.g,
-                        look.outlineColor.b, look.outlineColor.a})
-    print.Add(f);
+  print.Add(look.fontSize);
+  print.Add(look.outlineWidth);
+  print.Add(look.outlineColor);
   print.Add(*look.text);
 }
 
@@ -572,15 +583,14 @@ std::uint64_t DrawList::Signature() const {
     print.Add(item.kind);
     print.Add(item.fillMethod);
     print.Add(item.fillOrigin);
-    for (const float f :
-         {item.origin.x, item.origin.y, item.axisX.x, item.axisX.y, item.axisY.x, item.axisY.y,
-          item.local.x, item.local.y, item.local.w, item.local.h, item.color.r, item.color.g,
-          item.color.b, item.color.a, item.flash, item.fillAmount})
-      print.Add(f);
+    for (const Vector2& v : {item.origin, item.axisX, item.axisY})
+      print.Add(v);
+    print.Add(item.local);
+    print.Add(item.color);
+    print.Add(item.flash);
+    print.Add(item.fillAmount);
     print.Add(item.clipped);
-    if (item.clipped)
-      for (const float f : {item.clip.x, item.clip.y, item.clip.w, item.clip.h})
-        print.Add(f);
+    if (item.clipped) print.Add(item.clip);
     if (item.sprite) print.Add(item.sprite->path.Text());
     if (item.kind == DrawKind::Text) AddText(print, TextOf(item));
     if (item.kind == DrawKind::Line) AddLine(print, LineOf(item), linePoints_);
