@@ -146,6 +146,26 @@ TEST_F(RenderScreenshot, RotationFlipTintAndFlash) {
       << "only the sprite turns white";
 }
 
+TEST_F(RenderScreenshot, ALineIsDrawnAlongItsPointsAtItsWidth) {
+  SceneObject& bolt = world.CreateObject("bolt");
+  LineRenderer& line = bolt.AddComponent<LineRenderer>();
+  line.points = {{-2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.5f, 0.0f}};
+  line.width = 0.2f;
+  line.color = kMarkerRed;
+  // A second line after it, so that each is drawn from its own points.
+  SceneObject& other = world.CreateObject("other");
+  LineRenderer& second = other.AddComponent<LineRenderer>();
+  second.points = {{1.0f, -1.0f, 0.0f}, {2.0f, -1.0f, 0.0f}};
+  second.width = 0.4f;
+  second.color = kMarkerGreen;
+  Picture picture = Render("lines", 960, 540);
+  EXPECT_TRUE(ColorNear(At(picture, Screen({-1.0f, 0.05f})), kMarkerRed)) << "on the first leg";
+  EXPECT_TRUE(ColorNear(At(picture, Screen({0.05f, 1.0f})), kMarkerRed)) << "on the second leg";
+  EXPECT_TRUE(ColorNear(At(picture, Screen({-1.0f, 0.25f})), kBackground)) << "beside it";
+  EXPECT_TRUE(ColorNear(At(picture, Screen({1.5f, -0.85f})), kMarkerGreen)) << "the wider one";
+  EXPECT_TRUE(ColorNear(At(picture, Screen({1.5f, -0.7f})), kBackground));
+}
+
 TEST_F(RenderScreenshot, ImageFillShowsPartOfTheBar) {
   struct Case {
     FillMethod method;
