@@ -175,12 +175,13 @@ int PlayGame(const engine::CommandLine& line, const HoldlineStart& start) {
   }
 }
 
-// A big buffer (a sprite's raster on its way to the GL, a file read whole) goes back to the
-// system when it is freed. Left to itself the allocator raises that threshold to the largest
-// buffer freed so far, and the heap then keeps the pages of every later one.
+// A buffer of a megabyte or more (a battle's backdrop raster, a file read whole) goes back to
+// the system when it is freed. Left to itself the allocator raises that threshold to the largest
+// buffer freed so far, and the heap then keeps the pages of the buffers freed while a scene
+// loads. Smaller ones stay in the heap, where the next scene's take them without faulting.
 void ReturnBigBuffersWhenFreed() {
 #ifdef __GLIBC__
-  constexpr int kBigBuffer = 64 * 1024;
+  constexpr int kBigBuffer = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kBigBuffer);
 #endif
 }
