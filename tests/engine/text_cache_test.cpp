@@ -199,5 +199,68 @@ TEST(TextOfAnItem, ALabelTooWideForItsBoxIsDrawnSmallerToFitIt) {
   }
 }
 
+// Texts remember their textures by their place among the frame's texts. When the texts before a
+// label come and go, or two labels trade texts (all of one length), each is still drawn with its
+// own text: the renderer paints what a new one paints.
+TEST(TextOfAnItem, TextsThatTradePlacesAreDrawnAsANewRendererDrawsThem) {
+  World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  SceneObject& canvas = world.CreateObject("canvas");
+  canvas.AddComponent<Canvas>();
+  auto label = [&](const char* text, float y) -> Text& {
+    Text& made = world.CreateObject(text, &canvas).AddComponent<Text>(text, 90.0f);
+    made.GetTransform().localPosition = {0.0f, y, 0.0f};
+    made.size = {1600.0f, 150.0f};
+    return made;
+  };
+  Text& wave = label("WAVE 12", 300.0f);
+  Text& score = label("SCORE 2", 0.0f);
+  Text& gems = label("GEMS 35", -300.0f);
+  gems.outlineWidth = 6.0f;
+
+  auto newPicture = [](SDL_Renderer*& software) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_RGBA32);
+    software = SDL_CreateSoftwareRenderer(surface);
+    return surface;
+  };
+  auto pixels = [](const SDL_Surface* surface) {
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    return std::vector<Uint32>(first, first + surface->h * surface->pitch / 4);
+  };
+  SDL_Renderer* kept = nullptr;
+  SDL_Surface* keptSurface = newPicture(kept);
+  auto keptRenderer = std::make_unique<SdlRenderer>(kept, world.resources);
+  keptRenderer->DrawFrame(world);
+
+  struct Change {
+    const char* what;
+    void (*make)(Text& wave, Text& score, Text& gems);
+  };
+  const Change changes[] = {
+      {"the first goes", [](Text& w, Text&, Text&) { w.Object().SetActive(false); }},
+      {"it comes back", [](Text& w, Text&, Text&) { w.Object().SetActive(true); }},
+      {"two trade texts", [](Text&, Text& s, Text& g) { std::swap(s.text, g.text); }},
+      {"one grows", [](Text& w, Text&, Text&) { w.fontSize = 120.0f; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make(wave, score, gems);
+    keptRenderer->DrawFrame(world);
+    SDL_RenderFlush(kept);
+    SDL_Renderer* fresh = nullptr;
+    SDL_Surface* freshSurface = newPicture(fresh);
+    {
+      SdlRenderer freshRenderer(fresh, world.resources);
+      freshRenderer.DrawFrame(world);
+      SDL_RenderFlush(fresh);
+    }
+    EXPECT_TRUE(pixels(keptSurface) == pixels(freshSurface));
+    SDL_DestroyRenderer(fresh);
+    SDL_FreeSurface(freshSurface);
+  }
+  keptRenderer.reset();
+  SDL_DestroyRenderer(kept);
+  SDL_FreeSurface(keptSurface);
+}
+
 }  // namespace
 }  // namespace engine::sdl
