@@ -1,13 +1,15 @@
 // holdline: the game, and its command-line tools.
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <span>
 #include <string>
 #include <vector>
+
+#ifdef __GLIBC__  // known once a C library header is in
+#include <malloc.h>
+#endif
 
 #include "battle/scene/level_templates.h"
 #include "core/authored_data.h"
