@@ -517,8 +517,12 @@ void DrawList::Describe(const Graphic& graphic, DrawItem& item) {
   } else if (auto* text = ComponentAs<const Text>(&graphic)) {
     item.kind = DrawKind::Text;
     item.look = std::uint32_t(texts_.size());
-    texts_.push_back({&text->text, text->fontSize, text->alignment, text->bold, text->outlineWidth,
-                      text->outlineColor});
+    texts_.push_back({.text = &text->text,
+                      .fontSize = text->fontSize,
+                      .anchor = text->alignment,
+                      .bold = text->bold,
+                      .outlineWidth = text->outlineWidth,
+                      .outlineColor = text->outlineColor});
   }
 }
 
