@@ -88,22 +88,28 @@ void BM_DrawRatio(benchmark::State& state) {
   {
     heavy_battle::HeavyBattle battle;
     engine::sdl::SdlRenderer renderer(sdl, battle.World().resources);
-    for (int i = 0; i < 3; ++i)  // warm: every raster and text made
+    for (int i = 0; i < 3; ++i) {  // warm: every raster and text made
       renderer.DrawFrame(battle.World());
+      SDL_RenderPresent(sdl);
+    }
     RecordedFrame frame;
     renderer.SetObserver(&frame);
     renderer.DrawFrame(battle.World());
     renderer.SetObserver(nullptr);
-    SDL_RenderFlush(sdl);
+    SDL_RenderPresent(sdl);
 
     // Medians of the frames, so that a frame the machine stalled on weighs nothing.
     std::vector<double> ours, plain;
     // Each frame is timed on its own; which goes first alternates, so that neither always meets
-    // the GL still busy with the other.
-    auto timed = [](auto draw) {
+    // the GL still busy with the other. A frame ends as the game's do, presented, and the present
+    // is not timed: a GL never shown its frames keeps their work (here some 2 MB a frame, with
+    // hundreds of page faults a frame on both sides).
+    auto timed = [sdl](auto draw) {
       const double start = ThreadMicroseconds();
       draw();
-      return ThreadMicroseconds() - start;
+      const double time = ThreadMicroseconds() - start;
+      SDL_RenderPresent(sdl);
+      return time;
     };
     auto drawOurs = [&] {
       renderer.DrawFrame(battle.World());
