@@ -237,14 +237,21 @@ void SimulationBot::Release() {
 }
 
 // Every zombie is a root object of its own (pooled, or cloned for a boss), so the field is read
-// off the roots in their order without walking the zombies' parts.
-std::vector<const Zombie*> SimulationBot::ZombiesInView() const {
+// off the roots in their order without walking the zombies' parts. The roots that are zombies
+// are found again only when the hierarchy has changed: most roots are other pools.
+const std::vector<const Zombie*>& SimulationBot::Zombies() {
+  if (zombiesFoundAt_ == world_.HierarchyVersion()) return zombies_;
+  zombies_.clear();
+  for (const engine::Transform* root : world_.Roots())
+    if (const Zombie* zombie = root->Object().GetComponent<Zombie>()) zombies_.push_back(zombie);
+  zombiesFoundAt_ = world_.HierarchyVersion();
+  return zombies_;
+}
+
+std::vector<const Zombie*> SimulationBot::ZombiesInView() {
   std::vector<const Zombie*> inView;
-  for (const engine::Transform* root : world_.Roots()) {
-    const engine::SceneObject& object = root->Object();
-    const Zombie* zombie = object.ActiveSelf() ? object.GetComponent<Zombie>() : nullptr;
-    if (!zombie) continue;
-    if (!zombie->ALIVE) continue;
+  for (const Zombie* zombie : Zombies()) {
+    if (!zombie->Object().ActiveSelf() || !zombie->ALIVE) continue;
     const float x = CentreOf(*zombie).x;
     if (x > HandOfWeapon::kLeftEdgeOfAim && x < kRightEdgeOfView) inView.push_back(zombie);
   }

@@ -7,6 +7,7 @@
 // victory it takes the reward offered. Buttons too are tapped with its one finger, never
 // clicked from code, so a recording of its battle replays like a player's.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -85,7 +86,8 @@ class SimulationBot {
   void PressOnScreen(engine::Vector2 at);
   bool PressPanelToggle();
   void Release();
-  std::vector<const Zombie*> ZombiesInView() const;
+  const std::vector<const Zombie*>& Zombies();
+  std::vector<const Zombie*> ZombiesInView();
   std::optional<Throw> ChooseThrow(const std::vector<const Zombie*>& zombies) const;
   void TakeTheStrongestGunWithBullets();
 
@@ -101,7 +103,9 @@ class SimulationBot {
   // The gun slots of the HUD, found once: they stand for the whole battle.
   std::vector<ButtonChooseWeapon*> gunButtons_;
   bool barrelSeen_ = false, barrelShot_ = false;
-  engine::Vector2 lastPress_;  // on the screen
+  std::vector<const Zombie*> zombies_;         // the roots that are zombies, in the roots' order
+  std::uint64_t zombiesFoundAt_ = UINT64_MAX;  // the hierarchy's version they were found at
+  engine::Vector2 lastPress_;                  // on the screen
   bool pressed_ = false;
   int framesReadingReward_ = 0;
   bool rewardTaken_ = false;
