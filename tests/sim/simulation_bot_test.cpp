@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/guns_fixture.h"
+#include "battle/zombie_fixture.h"
 #include "core/the_upgrade_manager.h"
 #include "sim/simulation_bot.h"
 #include "sim/simulation_gear.h"
@@ -98,6 +100,34 @@ TEST_F(SimulationBotTest, LeavesAGunThatRunsDryForTheNextStrongest) {
   Data(2).DATA().iCurrentAmmo = 0;
   playALook();
   EXPECT_EQ(InHand(), WEAPON::fn_p90);
+}
+
+// The bot aims at the zombies on the field, those that join it after its first look included: a
+// pool that runs out makes a new one, and a boss is cloned when its wave comes.
+class SimulationBotAimTest : public ZombieWorld {
+ protected:
+  // Plays a look and the taps after it; the screen point of the last press, if any.
+  std::optional<engine::Vector2> PlayALook(SimulationBot& bot) {
+    std::optional<engine::Vector2> pressed;
+    for (int frame = 0; frame < kPerfect.framesBetweenLooks; ++frame) {
+      bot.Play();
+      harness->StepFrames(1);
+      if (World().input.RawHeld()) pressed = World().input.ScreenPosition();
+    }
+    return pressed;
+  }
+};
+
+TEST_F(SimulationBotAimTest, AimsAtAZombieMadeAfterItsFirstLook) {
+  SimulationBot bot(World(), kPerfect, 1);
+  EXPECT_FALSE(PlayALook(bot)) << "nothing on the field to shoot at";
+  Zombie& zombie = Release({2.0f, -1.0f});
+  const std::optional<engine::Vector2> pressed = PlayALook(bot);
+  ASSERT_TRUE(pressed) << "the new zombie was not seen";
+  // Where it stands now: it has walked on a little since the bot looked.
+  const engine::Vector2 aim = World().camera.WorldToScreen(zombie.CenterPoint());
+  EXPECT_NEAR(pressed->x, aim.x, 8.0f);
+  EXPECT_NEAR(pressed->y, aim.y, 8.0f);
 }
 
 GunData GearGun(WEAPON kind, int topDamage, float cadence, int pellets = 1) {
