@@ -1,6 +1,6 @@
 // The simulation's player weighs guns as a player does: by the damage a second of fire deals at
 // the gun's level. The bot holds the strongest equipped gun that can still fire, and the full
-// gear equips the strongest guns by the same measure.
+// gear equips the strongest guns by the same measure. It aims at what is on the field.
 
 #include <gtest/gtest.h>
 
