@@ -111,8 +111,12 @@ void BM_DrawRatio(benchmark::State& state) {
       SDL_RenderPresent(sdl);
       return time;
     };
+    std::vector<double> building;  // the list, within our frames
     auto drawOurs = [&] {
-      renderer.DrawFrame(battle.World());
+      const double start = ThreadMicroseconds();
+      renderer.BuildList(battle.World());
+      building.push_back(ThreadMicroseconds() - start);
+      renderer.Paint(battle.World());
       SDL_RenderFlush(sdl);
     };
     auto drawPlain = [&] {
@@ -130,18 +134,17 @@ void BM_DrawRatio(benchmark::State& state) {
       }
       oursFirst = !oursFirst;
     }
-    // What of the renderer's time is finding and placing the items (the rest is handing them on).
+    // What of the renderer's time is finding and placing the items (the rest is handing them on):
+    // within our frames above, and here alone, with warm caches and after the caches are flushed.
     engine::SpriteSizes sizes(
         [&](const std::string& path) { return battle.World().resources.FullPath(path, ".svg"); });
-    // Timed alone with warm caches, and after the caches are flushed, the way the frame after
-    // the GL's work meets it.
     engine::DrawList list;
-    std::vector<double> building, coldBuilding;
+    std::vector<double> warmBuilding, coldBuilding;
     std::vector<char> flush(32 << 20);
     for (int i = 0; i < 100; ++i) {
       const double start = ThreadMicroseconds();
       list.Build(battle.World(), sizes);
-      building.push_back(ThreadMicroseconds() - start);
+      warmBuilding.push_back(ThreadMicroseconds() - start);
     }
     for (int i = 0; i < 60; ++i) {
       for (std::size_t k = 0; k < flush.size(); k += 64)
@@ -150,7 +153,8 @@ void BM_DrawRatio(benchmark::State& state) {
       list.Build(battle.World(), sizes);
       coldBuilding.push_back(ThreadMicroseconds() - start);
     }
-    state.counters["list_build_us"] = Median(building);
+    state.counters["list_build_in_frame_us"] = Median(building);
+    state.counters["list_build_us"] = Median(warmBuilding);
     state.counters["list_build_cold_us"] = Median(coldBuilding);
     state.counters["ours_us"] = Median(ours);
     state.counters["plain_sdl_us"] = Median(plain);

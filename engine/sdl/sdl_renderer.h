@@ -40,17 +40,18 @@ class SdlRenderer : public Renderer {
     frame = drawnFrame_;
     return &list_;
   }
-  // The same without presenting (for reading the pixels back).
+  // The same without presenting (for reading the pixels back): the list built, then painted.
   void DrawFrame(World& world);
+  // Fits the camera to the output and builds the frame's list.
+  void BuildList(World& world);
+  // Hands the list built to SDL.
+  void Paint(World& world);
 
   SpriteCache& Sprites() { return sprites_; }
   void SetObserver(GeometryObserver* observer) { observer_ = observer; }
 
  private:
-  // Fits the camera to the output and builds the frame's list.
-  void BuildList(World& world);
   void FitToOutput(World& world);
-  void Paint(World& world);
   void FillPicture(Color background);
   // The raster a sprite item is drawn from; none when it draws nothing.
   struct SpriteRaster {
