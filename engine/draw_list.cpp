@@ -316,15 +316,19 @@ namespace {
 // of the objects are still in the caches, and fetched together they arrive in the time of one.
 constexpr std::size_t kFetchAhead = 8;
 
-void Fetch(const void* object) {
-  __builtin_prefetch(object);
-  __builtin_prefetch(static_cast<const char*>(object) + 64);
+// The first `lines` cache lines' worth of an object, from wherever it starts.
+void Fetch(const void* object, std::size_t lines = 2) {
+  for (std::size_t line = 0; line < lines; ++line)
+    __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
 }
+
+// A sprite renderer, the largest drawing component, is two lines long and most often lies on three.
+constexpr std::size_t kDrawingLines = 3;
 
 }  // namespace
 
 // Along last frame's route, as far as this frame has come (`ahead` is where it is on it): an
-// object, its first drawing component and the sprite file that component drew last.
+// object, its drawing components and the sprite files they drew last.
 void DrawList::FetchAhead(std::size_t& ahead, std::size_t step) const {
   const std::vector<std::uint32_t>& route = lastReadSteps_;
   while (ahead < route.size() && route[ahead] <= step)
@@ -332,9 +336,9 @@ void DrawList::FetchAhead(std::size_t& ahead, std::size_t step) const {
   if (ahead + kFetchAhead >= route.size()) return;
   const WalkStep& next = walk_[route[ahead + kFetchAhead]];
   Fetch(next.node);
-  if (next.drawingsBegin != next.drawingsEnd) {
-    Fetch(walkDrawings_[next.drawingsBegin]);
-    if (const SpriteAsset* asset = walkAssets_[next.drawingsBegin].asset) Fetch(asset);
+  for (std::uint32_t c = next.drawingsBegin; c != next.drawingsEnd; ++c) {
+    Fetch(walkDrawings_[c], kDrawingLines);
+    if (const SpriteAsset* asset = walkAssets_[c].asset) Fetch(asset);
   }
 }
 
