@@ -207,8 +207,12 @@ bool ScriptPlayer::Start(const ScriptStep& step) {
     return true;
   }
   if (verb == "screenshot") {
+    // The picture is drawn at a size of its own, which fits the camera to it: the window's
+    // camera is put back, or the next tap would be placed for the picture.
+    const engine::Camera window = world_.camera;
     std::string error;
     const bool saved = engine::SaveScreenshot(world_, w[1], 1920, 1080, &error);
+    world_.camera = window;
     Report(saved, saved ? w[1] : error);
     return true;
   }

@@ -134,4 +134,16 @@ TEST(Script, AWindowedRunPlaysTheStepsAndClosesItself) {
   ASSERT_EQ(run.lines.size(), 2u) << run.errors;
 }
 
+// A screenshot is drawn at its own size, not the window's: the tap after it still lands.
+TEST(Script, ATapAfterAScreenshotLandsWhereTheWindowShowsTheButton) {
+  const fs::path picture = FreshTestFolder() / "battle.png";
+  const ScriptRun run = RunScript(
+      Write("wait 1\nscreenshot " + picture.string() + "\ntap buPause\nwait-popup pause\n"),
+      {"--battle", "1"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  for (const nlohmann::json& line : run.lines)
+    EXPECT_TRUE(line["ok"].get<bool>()) << line.dump();
+  EXPECT_TRUE(fs::exists(picture));
+}
+
 }  // namespace
