@@ -5,11 +5,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/resources.h"
+#include "engine/screenshot.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_format.h"
@@ -153,13 +156,12 @@ TEST_F(TextCacheTest, MissingFontsGiveNoTexture) {
 }
 
 // The columns of a picture where anything but its ground was drawn: [first, last].
-std::pair<int, int> DrawnColumns(const SDL_Surface* surface) {
-  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
-  const int stride = surface->pitch / 4;
-  int first = surface->w, last = -1;
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x)
-      if (pixels[y * stride + x] != pixels[0]) first = std::min(first, x), last = std::max(last, x);
+std::pair<int, int> DrawnColumns(const Picture& picture) {
+  const Color ground = picture.At(0, 0);
+  int first = picture.width, last = -1;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.At(x, y) != ground) first = std::min(first, x), last = std::max(last, x);
   return {first, last};
 }
 
@@ -177,15 +179,9 @@ TEST(TextOfAnItem, ALabelTooWideForItsBoxIsDrawnSmallerToFitIt) {
     Text& label = world.CreateObject("label", &canvas).AddComponent<Text>("BUY EVERY GUN", 120.0f);
     label.outlineWidth = 6.0f;
     label.size = {c.boxWidth, 180.0f};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(software, nullptr);
-    {
-      SdlRenderer renderer(software, world.resources);
-      renderer.DrawFrame(world);
-      SDL_RenderFlush(software);
-    }
-    const auto [first, last] = DrawnColumns(surface);
+    const std::optional<Picture> picture = RenderPicture(world, 320, 180);
+    ASSERT_TRUE(picture.has_value());
+    const auto [first, last] = DrawnColumns(*picture);
     const float box = c.boxWidth / 6.0f;  // screen pixels, centred
     ASSERT_LE(first, last) << "nothing drawn";
     if (c.fits) {
@@ -194,8 +190,6 @@ TEST(TextOfAnItem, ALabelTooWideForItsBoxIsDrawnSmallerToFitIt) {
     } else {
       EXPECT_GT(last - first + 1, 480.0f / 6.0f + 2.0f) << "drawn at its size, wider than 480";
     }
-    SDL_DestroyRenderer(software);
-    SDL_FreeSurface(surface);
   }
 }
 
@@ -217,17 +211,14 @@ TEST(TextOfAnItem, TextsThatTradePlacesAreDrawnAsANewRendererDrawsThem) {
   Text& gems = label("GEMS 35", -300.0f);
   gems.outlineWidth = 6.0f;
 
-  auto newPicture = [](SDL_Renderer*& software) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_RGBA32);
-    software = SDL_CreateSoftwareRenderer(surface);
-    return surface;
+  auto pixels = [](const SDL_Surface* surface) {  // rows of a 32-bit surface lie end to end
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<std::uint8_t>(first, first + surface->h * surface->pitch);
   };
-  auto pixels = [](const SDL_Surface* surface) {
-    const auto* first = static_cast<const Uint32*>(surface->pixels);
-    return std::vector<Uint32>(first, first + surface->h * surface->pitch / 4);
-  };
-  SDL_Renderer* kept = nullptr;
-  SDL_Surface* keptSurface = newPicture(kept);
+  // A renderer kept from frame to frame, against a new one for each picture.
+  SDL_Surface* keptSurface =
+      SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* kept = SDL_CreateSoftwareRenderer(keptSurface);
   auto keptRenderer = std::make_unique<SdlRenderer>(kept, world.resources);
   keptRenderer->DrawFrame(world);
 
@@ -246,16 +237,9 @@ TEST(TextOfAnItem, TextsThatTradePlacesAreDrawnAsANewRendererDrawsThem) {
     change.make(wave, score, gems);
     keptRenderer->DrawFrame(world);
     SDL_RenderFlush(kept);
-    SDL_Renderer* fresh = nullptr;
-    SDL_Surface* freshSurface = newPicture(fresh);
-    {
-      SdlRenderer freshRenderer(fresh, world.resources);
-      freshRenderer.DrawFrame(world);
-      SDL_RenderFlush(fresh);
-    }
-    EXPECT_TRUE(pixels(keptSurface) == pixels(freshSurface));
-    SDL_DestroyRenderer(fresh);
-    SDL_FreeSurface(freshSurface);
+    const std::optional<Picture> fresh = RenderPicture(world, 480, 270);
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_TRUE(pixels(keptSurface) == fresh->rgba);
   }
   keptRenderer.reset();
   SDL_DestroyRenderer(kept);
