@@ -415,8 +415,8 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
 
 // The item painted in the same place last frame is most often the same sprite at the same size
 // (turning or moving does not change it): its raster is worked out again only when it has.
-std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::DrawItem& item,
-                                                               PlaceMemo& memo) {
+const std::optional<SdlRenderer::SpriteRaster>& SdlRenderer::RasterOf(const engine::DrawItem& item,
+                                                                      PlaceMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
   const PlaceMemo::Inputs inputs{
       &asset, item.local.w, item.local.h, {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
@@ -469,7 +469,7 @@ Rect Within(const SDL_FRect& area, Rect uv) {
 }  // namespace
 
 void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
-  const auto raster = RasterOf(item, memo);
+  const std::optional<SpriteRaster>& raster = RasterOf(item, memo);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
   const int width = raster->width, height = raster->height;
@@ -477,6 +477,11 @@ void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
   if (!picture) return;
 
   auto drawWith = [&](const SpriteTexture& drawn, Color color, SDL_Color sdlColor) {
+    const SDL_FRect& area = drawn.area;
+    if (item.fillMethod == FillMethod::None) {  // most sprites: the whole raster
+      DrawQuad(item, drawn.texture, item.local, {area.x, area.y, area.w, area.h}, sdlColor);
+      return;
+    }
     if (item.fillMethod == FillMethod::Radial) {
       DrawRadial(item, drawn.texture, Within(drawn.area, {0, 0, 1, 1}), color);
       return;
@@ -578,19 +583,19 @@ void SdlRenderer::DrawLine(const engine::DrawItem& item) {
   Submit(nullptr, vertices_.data(), indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
-                           SDL_Color c) {
+void SdlRenderer::DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, const Rect& local,
+                           const Rect& uv, SDL_Color c) {
   if (local.w <= 0.0f || local.h <= 0.0f || c.a == 0) return;
-  // Local y runs up, texture rows down: the local top edge takes the texture's first row.
-  const float left = local.x, right = local.x + local.w, top = local.y + local.h, bottom = local.y;
+  // Local y runs up, texture rows down: the local top edge takes the texture's first row. Each
+  // edge's offset along its axis is worked out once for the two corners on it.
+  const Vector2 left = item.origin + item.axisX * local.x;
+  const Vector2 right = item.origin + item.axisX * (local.x + local.w);
+  const Vector2 top = item.axisY * (local.y + local.h), bottom = item.axisY * local.y;
   const float firstColumn = uv.x, lastColumn = uv.x + uv.w, firstRow = uv.y, lastRow = uv.y + uv.h;
-  auto corner = [&item, c](float x, float y, float u, float v) {
-    const Vector2 p = item.ToScreen({x, y});
-    return SDL_Vertex{{p.x, p.y}, c, {u, v}};
-  };
+  auto corner = [c](Vector2 p, float u, float v) { return SDL_Vertex{{p.x, p.y}, c, {u, v}}; };
   const SDL_Vertex quad[] = {
-      corner(left, top, firstColumn, firstRow), corner(right, top, lastColumn, firstRow),
-      corner(left, bottom, firstColumn, lastRow), corner(right, bottom, lastColumn, lastRow)};
+      corner(left + top, firstColumn, firstRow), corner(right + top, lastColumn, firstRow),
+      corner(left + bottom, firstColumn, lastRow), corner(right + bottom, lastColumn, lastRow)};
   SubmitQuad(texture, quad);
 }
 

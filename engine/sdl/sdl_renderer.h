@@ -85,7 +85,7 @@ class SdlRenderer : public Renderer {
   void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);
   std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item);
-  std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item, PlaceMemo& memo);
+  const std::optional<SpriteRaster>& RasterOf(const engine::DrawItem& item, PlaceMemo& memo);
   std::optional<SpriteRaster> RasterOf(const SpriteAsset& asset, const Rect& local,
                                        Vector2 pixelScale) const;
   void DropTexturesTheSceneNoLongerDraws(World& world);
@@ -93,8 +93,8 @@ class SdlRenderer : public Renderer {
   void DrawBox(const engine::DrawItem& item);
   void DrawText(const engine::DrawItem& item);
   void DrawLine(const engine::DrawItem& item);
-  void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, Rect local, Rect uv,
-                SDL_Color color);
+  void DrawQuad(const engine::DrawItem& item, SDL_Texture* texture, const Rect& local,
+                const Rect& uv, SDL_Color color);
   // `area`: the texture coordinates of the box's corners (the raster's part of its texture).
   void DrawRadial(const engine::DrawItem& item, SDL_Texture* texture, Rect area, Color color);
   void SetClip(const engine::DrawItem& item);
