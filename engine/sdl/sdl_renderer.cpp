@@ -20,9 +20,23 @@ SDL_Color ToSdl(Color c) {
 
 // Raster scales go up in quarter octaves, so a sprite that grows or shrinks smoothly is
 // re-rasterised a few times, not every frame; never below the needed size.
+constexpr float kStepsPerOctave = 4.0f;
+
 float QuantisedScale(float scale) {
-  constexpr float kStepsPerOctave = 4.0f;
   return std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3f) / kStepsPerOctave);
+}
+
+// Whether QuantisedScale takes `needed` to `step`, without the logarithms: the step holds the
+// scales above the one below it, up to itself. The bottom is kept a little higher than the
+// rounding in QuantisedScale puts it, so that no scale is held that would go to another step.
+bool InStep(float needed, float step) {
+  constexpr float kStepBelow = 0.8408964f;  // 2^(-1/4), a quarter octave down
+  return needed <= step && needed > step * kStepBelow * 1.001f;
+}
+
+// How many raster pixels a sprite needs per SVG unit: the more of its two axes.
+float NeededScale(const SvgBox& box, const Rect& local, Vector2 pixelScale) {
+  return std::max(local.w * pixelScale.x / box.width, local.h * pixelScale.y / box.height);
 }
 
 // Rasters stay within what any renderer holds; a larger sprite is drawn magnified.
@@ -223,10 +237,10 @@ void SdlRenderer::Paint(World& world) {
 
   DropTexturesTheSceneNoLongerDraws(world);
   const std::vector<engine::DrawItem>& items = list_.Items();
-  if (placeMemos_.size() < items.size()) placeMemos_.resize(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    SetClip(items[i]);
-    DrawItem(items[i], placeMemos_[i]);
+  if (slotMemos_.size() < list_.SlotCount()) slotMemos_.resize(list_.SlotCount());
+  for (const engine::DrawItem& item : items) {
+    SetClip(item);
+    DrawItem(item, slotMemos_[item.slot]);
   }
   FlushBatch();
   sprites_.EndFrame();
@@ -388,7 +402,7 @@ void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point texture
   }
 }
 
-void SdlRenderer::DrawItem(const engine::DrawItem& item, PlaceMemo& memo) {
+void SdlRenderer::DrawItem(const engine::DrawItem& item, SlotMemo& memo) {
   switch (item.kind) {
     case DrawKind::Sprite:
       DrawSprite(item, memo);
@@ -413,17 +427,20 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
   return RasterOf(AssetOf(item), item.local, item.PixelScale());
 }
 
-// The item painted in the same place last frame is most often the same sprite at the same size
-// (turning or moving does not change it): its raster is worked out again only when it has.
+// The item of a slot is most often last frame's sprite at the same size (moving does not change
+// it), or turned or scaled a little, which keeps it within its step of raster scales: its raster
+// is worked out again only when neither holds.
 const std::optional<SdlRenderer::SpriteRaster>& SdlRenderer::RasterOf(const engine::DrawItem& item,
-                                                                      PlaceMemo& memo) {
+                                                                      SlotMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const PlaceMemo::Inputs inputs{
+  const SlotMemo::Inputs inputs{
       &asset, item.local.w, item.local.h, {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
-  if (memo.from != inputs) {
-    memo.from = inputs;
-    memo.raster = RasterOf(asset, item.local, item.PixelScale());
-  }
+  if (memo.from == inputs) return memo.raster;
+  const bool kept =
+      memo.from && memo.from->SameBox(inputs) && memo.raster &&
+      InStep(NeededScale(*asset.box, item.local, item.PixelScale()), memo.raster->scale);
+  memo.from = inputs;
+  if (!kept) memo.raster = RasterOf(asset, item.local, item.PixelScale());
   return memo.raster;
 }
 
@@ -432,16 +449,15 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const SpriteAsset
                                                                Vector2 pixelScale) const {
   const std::optional<SvgBox>& box = asset.box;
   if (!box || local.w <= 0.0f || local.h <= 0.0f) return std::nullopt;
-  float needed =
-      std::max(local.w * pixelScale.x / box->width, local.h * pixelScale.y / box->height);
+  const float needed = NeededScale(*box, local, pixelScale);
   if (needed <= 0.0f) return std::nullopt;
-  float scale =
-      std::min(QuantisedScale(needed), float(maxRasterSide_) / std::max(box->width, box->height));
+  const float step = QuantisedScale(needed);
+  const float scale = std::min(step, float(maxRasterSide_) / std::max(box->width, box->height));
   // Clamped as well: rounding up must not push a raster past what the renderer's textures hold.
   auto pixels = [this](float side) {
     return std::clamp(static_cast<int>(std::ceil(side)), 1, maxRasterSide_);
   };
-  return SpriteRaster{&asset, pixels(box->width * scale), pixels(box->height * scale)};
+  return SpriteRaster{&asset, pixels(box->width * scale), pixels(box->height * scale), step};
 }
 
 // A new scene's rasters are made only once the old scene's are freed, so the two never take
@@ -468,7 +484,7 @@ Rect Within(const SDL_FRect& area, Rect uv) {
 
 }  // namespace
 
-void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
+void SdlRenderer::DrawSprite(const engine::DrawItem& item, SlotMemo& memo) {
   const std::optional<SpriteRaster>& raster = RasterOf(item, memo);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
