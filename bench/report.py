@@ -56,11 +56,11 @@ def benchmark(build, name, *flags):
     return {b["name"].split("/iterations:")[0]: b for b in json.loads(out)["benchmarks"]}
 
 
-def draw_ratio(build):
+def draw_ratio(build, name):
     """The drawing benchmark's run with the median ratio of a few. Each run is a process of its
     own: where its memory lies moves the ratio between runs far more than the frames of one run
     do, so one run alone says little."""
-    runs = [benchmark(build, "draw_ratio", "--benchmark_filter=DrawRatio")["BM_DrawRatio"]
+    runs = [benchmark(build, "draw_ratio", f"--benchmark_filter={name}/")[name]
             for _ in range(DRAW_RUNS)]
     return sorted(runs, key=lambda run: run["ratio"])[DRAW_RUNS // 2]
 
@@ -175,10 +175,12 @@ def main():
         row("CPU on the title screen", f"{title:.1%}", "<= 1.2x an empty present",
             title <= 1.2 * empty_share)
 
-        draw = draw_ratio(build)
-        row(f"main-thread draw of the heaviest battle vs plain SDL (median of {DRAW_RUNS} runs)",
-            f"{draw['ratio']:.2f}x ({draw['ours_us']:.0f} vs {draw['plain_sdl_us']:.0f} us)",
-            "<= 1.1x", draw["ratio"] <= 1.1)
+        for name, what in (("BM_DrawRatio", "the heaviest frame, still"),
+                           ("BM_DrawRatioInPlay", "the heaviest battle in play")):
+            draw = draw_ratio(build, name)
+            row(f"main-thread draw of {what}, vs plain SDL (median of {DRAW_RUNS} runs)",
+                f"{draw['ratio']:.2f}x ({draw['ours_us']:.0f} vs {draw['plain_sdl_us']:.0f} us)",
+                "<= 1.1x", draw["ratio"] <= 1.1)
 
         speeds = benchmark(build, "simulate_speed")
         levels = [speeds[f"BM_SimulateSpeed/{n}"]["times_real_time"]
