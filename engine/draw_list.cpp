@@ -437,7 +437,6 @@ void DrawList::AddWorldComponent(const Component& component, const WorldFrame& f
   } else {
     return;
   }
-  items_.back().slot = slot;
   worldKeys_.push_back({order, frame.position.z, std::uint32_t(items_.size() - 1), slot});
 }
 
@@ -483,8 +482,6 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
     item.clip = clip;
     item.raycastTarget = graphic->raycastTarget;
     if (!targetsOnly_) Describe(*graphic, item);
-    item.slot =
-        std::uint32_t(walkDrawings_.size() + (items_.size() - uiBegin_));  // after the world's
     items_.push_back(item);
   }
   // A scroll view shows its content only inside its window.

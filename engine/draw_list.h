@@ -32,10 +32,6 @@ struct DrawItem {
   std::uint32_t look = 0;  // a text's in DrawList::TextOf, a line's in DrawList::LineOf
   float flash = 0.0f;      // sprite
   float fillAmount = 1.0f;
-  // Where a renderer keeps what it found for the item last frame, none other's in the frame: for
-  // a world item the same for its component while the hierarchy stands (items that come and go
-  // before it leave it), for a canvas's its place among the canvases' items.
-  std::uint32_t slot = 0;
   const Component* source = nullptr;
   Vector2 origin;
   Vector2 axisX;
@@ -86,8 +82,6 @@ class DrawList {
   std::size_t UiBegin() const { return uiBegin_; }
   const TextLook& TextOf(const DrawItem& text) const { return texts_[text.look]; }
   const LineLook& LineOf(const DrawItem& line) const { return lines_[line.look]; }
-  // The items' slots are below this.
-  std::size_t SlotCount() const { return walkDrawings_.size() + (items_.size() - uiBegin_); }
   const std::vector<Vector2>& LinePoints() const { return linePoints_; }
   // A fingerprint of everything the list would paint: two lists with the same one paint the
   // same picture (a still screen need not be drawn again).

@@ -237,10 +237,10 @@ void SdlRenderer::Paint(World& world) {
 
   DropTexturesTheSceneNoLongerDraws(world);
   const std::vector<engine::DrawItem>& items = list_.Items();
-  if (slotMemos_.size() < list_.SlotCount()) slotMemos_.resize(list_.SlotCount());
-  for (const engine::DrawItem& item : items) {
-    SetClip(item);
-    DrawItem(item, slotMemos_[item.slot]);
+  if (placeMemos_.size() < items.size()) placeMemos_.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SetClip(items[i]);
+    DrawItem(items[i], placeMemos_[i]);
   }
   FlushBatch();
   sprites_.EndFrame();
@@ -402,7 +402,7 @@ void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point texture
   }
 }
 
-void SdlRenderer::DrawItem(const engine::DrawItem& item, SlotMemo& memo) {
+void SdlRenderer::DrawItem(const engine::DrawItem& item, PlaceMemo& memo) {
   switch (item.kind) {
     case DrawKind::Sprite:
       DrawSprite(item, memo);
@@ -427,13 +427,13 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
   return RasterOf(AssetOf(item), item.local, item.PixelScale());
 }
 
-// The item of a slot is most often last frame's sprite at the same size (moving does not change
-// it), or turned or scaled a little, which keeps it within its step of raster scales: its raster
-// is worked out again only when neither holds.
+// The item painted in the same place last frame is most often the same sprite at the same size
+// (moving does not change it), or turned or scaled a little, which keeps it within its step of
+// raster scales: its raster is worked out again only when neither holds.
 const std::optional<SdlRenderer::SpriteRaster>& SdlRenderer::RasterOf(const engine::DrawItem& item,
-                                                                      SlotMemo& memo) {
+                                                                      PlaceMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const SlotMemo::Inputs inputs{
+  const PlaceMemo::Inputs inputs{
       &asset, item.local.w, item.local.h, {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
   if (memo.from == inputs) return memo.raster;
   const bool kept =
@@ -484,7 +484,7 @@ Rect Within(const SDL_FRect& area, Rect uv) {
 
 }  // namespace
 
-void SdlRenderer::DrawSprite(const engine::DrawItem& item, SlotMemo& memo) {
+void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
   const std::optional<SpriteRaster>& raster = RasterOf(item, memo);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -324,43 +322,6 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
     EXPECT_EQ(Names(kept), Names(fresh)) << c.change;
     EXPECT_EQ(kept.Signature(), fresh.Signature()) << c.change;
   }
-}
-
-// A renderer keeps what it found for an item by the item's slot: a world component keeps its slot
-// while others come and go before it in the painting order, and no two items share one.
-TEST_F(KeptList, GivesEachComponentASlotOfItsOwnThatOthersComingAndGoingLeave) {
-  SpriteRenderer& front = AddSprite("front");
-  front.order = -1;  // painted before the others
-  SpriteRenderer& steady = AddSprite("steady");
-  SpriteRenderer& pooled = AddSprite("pooled");
-  pooled.order = -2;
-  pooled.Object().SetActive(false);
-  SceneObject& hud = world.CreateObject("hud");
-  hud.AddComponent<Canvas>();
-  Image& label = world.CreateObject("label", &hud).AddComponent<Image>();
-  Image& badge = world.CreateObject("badge", &hud).AddComponent<Image>();
-  DrawList kept;
-  auto slots = [&kept, this] {
-    kept.Build(world, sizes);
-    std::map<const Component*, std::uint32_t> bySource;
-    for (const DrawItem& item : kept.Items()) {
-      EXPECT_LT(item.slot, kept.SlotCount());
-      bySource[item.source] = item.slot;
-    }
-    std::set<std::uint32_t> distinct;
-    for (const auto& [source, slot] : bySource)
-      distinct.insert(slot);
-    EXPECT_EQ(distinct.size(), kept.Items().size());
-    return bySource;
-  };
-  const auto before = slots();
-  front.Object().SetActive(false);
-  pooled.Object().SetActive(true);
-  label.SetEnabled(false);
-  const auto after = slots();
-  EXPECT_EQ(after.at(&steady), before.at(&steady));
-  EXPECT_TRUE(after.contains(&badge));
-  EXPECT_FALSE(after.contains(&front));
 }
 
 // A frame's painting order starts from the last frame's; one that turns it all round is sorted
