@@ -23,9 +23,7 @@ void BM_BattleHeavyFrame(benchmark::State& state) {
   std::int64_t frames = 0;
   for (auto _ : state) {
     if (frames++ == warmFrom) before = allocation_counter::Count();
-    battle->Tap();
-    battle->TopUpFire();
-    battle->World().Step();
+    battle->PlayAFrame();
   }
   const long long allocated = allocation_counter::Count() - before;
   const std::int64_t warmFrames = frames - warmFrom;

@@ -202,12 +202,6 @@ void BM_DrawRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-void PlayAFrame(heavy_battle::HeavyBattle& battle) {
-  battle.Tap();
-  battle.TopUpFire();
-  battle.World().Step();
-}
-
 // The heaviest battle in play, a step of the world before each frame as in the game: every frame
 // its own picture. The plain program draws each frame as our renderer handed it to SDL in a first
 // run of the same battle (the same seed, the same steps); a second run is drawn against it.
@@ -224,7 +218,7 @@ void BM_DrawRatioInPlay(benchmark::State& state) {
   {
     heavy_battle::HeavyBattle first;  // the battles' managers are singletons: one at a time
     for (RecordedFrame& frame : recorded) {
-      PlayAFrame(first);
+      first.PlayAFrame();
       recorder.SetObserver(&frame);
       recorder.DrawFrame(first.World());
       recorder.SetObserver(nullptr);
@@ -238,7 +232,7 @@ void BM_DrawRatioInPlay(benchmark::State& state) {
   Race race(sdl);
   std::size_t frame = 0, apart = 0;
   for (auto _ : state) {
-    PlayAFrame(battle);
+    battle.PlayAFrame();
     race.Frame(renderer, battle.World(), recorded[frame]);
     std::int64_t drawn = 0;
     apart += renderer.LastFrame(drawn)->Signature() != pictures[frame] ? 1 : 0;

@@ -76,6 +76,14 @@ class HeavyBattle {
 
   bool InPlay() const { return MainCode_Gameplay::Instance->IsPlaying(); }
 
+  // A frame of the battle in play: the player's finger, fire kept up, and a step of the world.
+  void PlayAFrame() {
+    Tap();
+    TopUpFire();
+    world_.Step();
+  }
+
+ private:
   // A finger on the field: pressed one frame in three and let go in the next.
   void Tap() {
     const std::int64_t frame = world_.time.Frame();
@@ -105,7 +113,6 @@ class HeavyBattle {
     }
   }
 
- private:
   void BuildScene() {
     engine::World::BuildScope scope(world_);
     auto& catalogue = world_.CreateObject("TheWeaponManager").AddComponent<TheWeaponManager>();
@@ -166,11 +173,8 @@ class HeavyBattle {
     level_->_wait = 0.05f;
     level_->LoadWave();
     const int frames = static_cast<int>(kWarmUpSeconds / world_.time.FixedStep());
-    for (int i = 0; i < frames; ++i) {
-      Tap();
-      TopUpFire();
-      world_.Step();
-    }
+    for (int i = 0; i < frames; ++i)
+      PlayAFrame();
   }
 
   TheObjectPoolingManager::PoolingObject& Pool(POOLING_OBJECT kind) {
