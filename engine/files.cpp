@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -194,9 +195,29 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string_view label,
   return aside;
 }
 
+namespace {
+
+// A scratch folder is thrown away when its run ends, so it goes where the system keeps files in
+// memory (the user's runtime folder, else /dev/shm): its writes never wait on the disk's flushes,
+// which took half of a short simulated battle. A temporary folder chosen with TMPDIR is kept.
+fs::path ScratchBase(std::error_code& code) {
+  if (const char* chosen = std::getenv("TMPDIR"); chosen && *chosen)
+    return fs::temp_directory_path(code);
+  const char* const inMemoryFolders[] = {std::getenv("XDG_RUNTIME_DIR"), "/dev/shm"};
+  for (const char* inMemory : inMemoryFolders) {
+    std::error_code absent;
+    if (inMemory && *inMemory && fs::is_directory(inMemory, absent) &&
+        ::access(inMemory, W_OK | X_OK) == 0)
+      return inMemory;
+  }
+  return fs::temp_directory_path(code);
+}
+
+}  // namespace
+
 std::optional<fs::path> MakeScratchFolder(std::string_view prefix) {
   std::error_code code;
-  const fs::path base = fs::temp_directory_path(code);
+  const fs::path base = ScratchBase(code);
   if (code) return std::nullopt;
   std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) return std::nullopt;

@@ -4,11 +4,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 
 #include "support/file_size_limit.h"
 #include "support/test_folder.h"
@@ -158,6 +162,51 @@ TEST(Files, MovingAsideStampsTheLocalTimeAndNeverOverwritesAnEarlierCopy) {
 }  // namespace
 
 namespace {
+
+// An environment variable set (or unset, for null) for a test's span.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
+
+ private:
+  void Set(const char* value) {
+    if (value) {
+      ::setenv(name_, value, 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Files, AScratchFolderIsMadeInTheTemporaryFolderChosen) {
+  const fs::path chosen = FreshTestFolder();
+  ScopedVariable tmpdir("TMPDIR", chosen.c_str());
+  const std::optional<fs::path> scratch = MakeScratchFolder("holdline-test");
+  ASSERT_TRUE(scratch);
+  EXPECT_EQ(scratch->parent_path(), chosen);
+  EXPECT_TRUE(fs::is_empty(*scratch));
+  EXPECT_EQ(fs::status(*scratch).permissions(), fs::perms::owner_all);
+}
+
+// Its writes' flushes then cost nothing: a short simulated battle spent half its time on them.
+TEST(Files, AScratchFolderOtherwiseLivesInMemory) {
+  struct statfs shm {};
+  if (::statfs("/dev/shm", &shm) != 0 || shm.f_type != TMPFS_MAGIC)
+    GTEST_SKIP() << "this system keeps no /dev/shm in memory";
+  ScopedVariable tmpdir("TMPDIR", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
+  const std::optional<fs::path> scratch = MakeScratchFolder("holdline-test");
+  ASSERT_TRUE(scratch);
+  struct statfs where {};
+  ASSERT_EQ(::statfs(scratch->c_str(), &where), 0);
+  EXPECT_EQ(where.f_type, TMPFS_MAGIC) << *scratch;
+  fs::remove_all(*scratch);
+}
 
 using engine::AppendOnlyFile;
 
