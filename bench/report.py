@@ -109,20 +109,26 @@ def paused_battle_cpu(game, script):
     return share
 
 
-def first_frame_ms(game):
-    """Start to the first frame, from a data folder the game has started in before."""
-    folder = str(game.data("start"))
+def first_frame_ms(command):
+    """Start to the first frame of a program that says "The first frame is shown" (the median of
+    the starts after the first)."""
     times = []
     for _ in range(STARTS):
         start = time.perf_counter()
-        process = game.spawn("--verbose", "--data-dir", folder, stderr=subprocess.PIPE)
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   text=True)
         for line in process.stderr:
             if "The first frame is shown" in line:
                 break
         times.append((time.perf_counter() - start) * 1000)
-        time.sleep(0.3)  # its list of first rasters is written
+        time.sleep(0.3)  # the game writes its list of first rasters
         stop(process)
     return statistics.median(times[1:])
+
+
+def game_first_frame_ms(game):
+    """From a data folder the game has started in before."""
+    return first_frame_ms([str(game.binary), "--verbose", "--data-dir", str(game.data("start"))])
 
 
 def busy_battle_memory_mb(game):
@@ -204,9 +210,10 @@ def main():
         memory = busy_battle_memory_mb(game)
         row("peak memory of a busy windowed battle", f"{memory:.0f} MB", "<= 120 MB",
             memory <= 120)
-        start = first_frame_ms(game)
-        row("start to first frame (median of 6 starts)", f"{start:.0f} ms", "<= 150 ms",
-            start <= 150)
+        start = game_first_frame_ms(game)
+        bare = first_frame_ms([str(build / "bin" / "bench_bare_window")])
+        row(f"start to first frame (median of {STARTS - 1} starts)",
+            f"{start:.0f} ms (a bare SDL window: {bare:.0f} ms)", "<= 150 ms", start <= 150)
         size = installed_mb(build)
         row("installed size (make install)", f"{size:.1f} MB", "<= 12 MB", size <= 12)
     finally:
