@@ -9,11 +9,11 @@
 #include <sys/vfs.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <optional>
 
+#include "support/environment.h"
 #include "support/file_size_limit.h"
 #include "support/test_folder.h"
 
@@ -159,34 +159,9 @@ TEST(Files, MovingAsideStampsTheLocalTimeAndNeverOverwritesAnEarlierCopy) {
   EXPECT_EQ(ReadText(folder / "PlayerData.xml.unreadable-20260309-070503-3"), "third");
 }
 
-}  // namespace
-
-namespace {
-
-// An environment variable set (or unset, for null) for a test's span.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
-
- private:
-  void Set(const char* value) {
-    if (value) {
-      ::setenv(name_, value, 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(Files, AScratchFolderIsMadeInTheTemporaryFolderChosen) {
   const fs::path chosen = FreshTestFolder();
-  ScopedVariable tmpdir("TMPDIR", chosen.c_str());
+  ScopedEnvironment tmpdir("TMPDIR", chosen.c_str());
   const std::optional<fs::path> scratch = MakeScratchFolder("holdline-test");
   ASSERT_TRUE(scratch);
   EXPECT_EQ(scratch->parent_path(), chosen);
@@ -199,7 +174,7 @@ TEST(Files, AScratchFolderOtherwiseLivesInMemory) {
   struct statfs shm {};
   if (::statfs("/dev/shm", &shm) != 0 || shm.f_type != TMPFS_MAGIC)
     GTEST_SKIP() << "this system keeps no /dev/shm in memory";
-  ScopedVariable tmpdir("TMPDIR", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
+  ScopedEnvironment tmpdir("TMPDIR", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
   const std::optional<fs::path> scratch = MakeScratchFolder("holdline-test");
   ASSERT_TRUE(scratch);
   struct statfs where {};
@@ -207,6 +182,10 @@ TEST(Files, AScratchFolderOtherwiseLivesInMemory) {
   EXPECT_EQ(where.f_type, TMPFS_MAGIC) << *scratch;
   fs::remove_all(*scratch);
 }
+
+}  // namespace
+
+namespace {
 
 using engine::AppendOnlyFile;
 

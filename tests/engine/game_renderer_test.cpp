@@ -42,5 +42,23 @@ TEST_F(GameRendererTest, WithoutGlEsTheGameStillGetsARenderer) {
   EXPECT_EQ(NameOfGameRenderer(), "software");
 }
 
+// A frame's draws wait in SDL's queue until it is flushed or shown, and reach the GL together,
+// even from a renderer chosen by name (for which SDL would draw each at once).
+TEST_F(GameRendererTest, ItsDrawsWaitToBeFlushedTogether) {
+  ScopedEnvironment named("SDL_RENDER_DRIVER", "software");
+  SDL_Renderer* renderer = CreateGameRenderer(window_, 0);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  const SDL_Surface* window = SDL_GetWindowSurface(window_);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  auto firstPixel = [window] { return *static_cast<const Uint32*>(window->pixels) & 0xffffff; };
+  const Uint32 before = firstPixel();
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+  SDL_RenderClear(renderer);
+  EXPECT_EQ(firstPixel(), before);
+  SDL_RenderFlush(renderer);
+  EXPECT_EQ(firstPixel(), 0xffffffu);
+  SDL_DestroyRenderer(renderer);
+}
+
 }  // namespace
 }  // namespace engine::sdl
