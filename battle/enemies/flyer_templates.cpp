@@ -4,13 +4,11 @@
 
 #include "battle/arms/gun_templates.h"
 #include "battle/enemies/flying_zombie.h"
-#include "battle/enemies/the_zombie_manager.h"
 #include "battle/enemies/zombie_body.h"
 #include "battle/enemies/zombie_boss.h"
 #include "battle/enemies/zombie_templates.h"
 #include "battle/fx/rig_builder.h"
 #include "core/authored_data.h"
-#include "core/catalogues.h"
 #include "core/definitions.h"
 #include "engine/animator.h"
 #include "engine/lazy.h"
@@ -92,19 +90,6 @@ Rig LoadFlyerRig(const engine::Resources& resources, const std::string& folder) 
   return LoadRig(resources, folder + "/rig", {"center", "freeze", "hp_bar"});
 }
 
-// The running battle's definition when there is one, so that both speak of one record.
-ZombieData* DefinitionOf(ZOMBIE kind, ZombieData* fallback) {
-  ZombieData* running =
-      TheZombieManager::Instance ? TheZombieManager::Instance->GetZombie(kind) : nullptr;
-  return running ? running : fallback;
-}
-
-ZombieData* FindIn(std::vector<ZombieData>& catalogue, ZOMBIE kind) {
-  for (ZombieData& entry : catalogue)
-    if (entry.eZombie == kind) return &entry;
-  return nullptr;
-}
-
 // How each flyer looks beyond its rig.
 struct FlyerLook {
   Vector2 colliderSize;
@@ -127,42 +112,36 @@ engine::Lazy<Rig> RigOf(engine::Resources& resources, ZOMBIE kind) {
   return engine::Lazy<Rig>([&resources, kind] { return LoadFlyerRig(resources, RigFolder(kind)); });
 }
 
-void RegisterFlyer(engine::World& world, ZOMBIE kind,
-                   const std::shared_ptr<std::vector<ZombieData>>& catalogue,
+void RegisterFlyer(engine::World& world, ZOMBIE kind, const ZombieCatalogue& catalogue,
                    const LazyController& controller) {
   const engine::Lazy<Rig> rig = RigOf(world.resources, kind);
-  ZombieData* data = FindIn(*catalogue, kind);
-  world.RegisterTemplate(ZombieTemplateName(kind),
-                         [catalogue, rig, controller, data, kind](
-                             engine::World& w, SceneObject* parent) -> SceneObject& {
-                           SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
-                           root.SetTag(kZombieTag);
-                           auto& animator = root.AddComponent<engine::Animator>(controller.Get());
-                           auto& flyer = root.AddComponent<FlyingZombie>();
-                           const FlyerLook look = FlyerLookOf(kind);
-                           BodyBuilder body(w, rig.Get());
-                           body.Build(
-                               root, flyer,
-                               {look.colliderSize, {0.7f, 0.55f, 1.0f}, {0.8f, 0.55f, 1.0f}, true});
-                           flyer.DATA = DefinitionOf(kind, data);
-                           flyer.m_animator = &animator;
-                           flyer.m_TranOfOriginalBulletPos = body.Muzzle();
-                           flyer.vScaleOfBullet = look.bulletScale;
-                           flyer.sprBullet = engine::Sprite(kZombieBulletSprite);
-                           return root;
-                         });
+  world.RegisterTemplate(
+      ZombieTemplateName(kind),
+      [catalogue, rig, controller, kind](engine::World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
+        root.SetTag(kZombieTag);
+        auto& animator = root.AddComponent<engine::Animator>(controller.Get());
+        auto& flyer = root.AddComponent<FlyingZombie>();
+        const FlyerLook look = FlyerLookOf(kind);
+        BodyBuilder body(w, rig.Get());
+        body.Build(root, flyer,
+                   {look.colliderSize, {0.7f, 0.55f, 1.0f}, {0.8f, 0.55f, 1.0f}, true});
+        flyer.DATA = TemplateDefinition(kind, catalogue);
+        flyer.m_animator = &animator;
+        flyer.m_TranOfOriginalBulletPos = body.Muzzle();
+        flyer.vScaleOfBullet = look.bulletScale;
+        flyer.sprBullet = engine::Sprite(kZombieBulletSprite);
+        return root;
+      });
 }
 
-void RegisterBoss(engine::World& world, ZOMBIE kind,
-                  const std::shared_ptr<std::vector<ZombieData>>& catalogue) {
+void RegisterBoss(engine::World& world, ZOMBIE kind, const ZombieCatalogue& catalogue) {
   const engine::Lazy<Rig> rig = RigOf(world.resources, kind);
   const LazyController controller =
       ControllerOf(world.resources, "animations/bosses/" + std::string(ToString(kind)));
-  ZombieData* data = FindIn(*catalogue, kind);
   world.RegisterTemplate(
       ZombieTemplateName(kind),
-      [catalogue, rig, controller, data, kind](engine::World& w,
-                                               SceneObject* parent) -> SceneObject& {
+      [catalogue, rig, controller, kind](engine::World& w, SceneObject* parent) -> SceneObject& {
         SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
         root.SetTag(kZombieTag);
         auto& animator = root.AddComponent<engine::Animator>(controller.Get());
@@ -170,7 +149,7 @@ void RegisterBoss(engine::World& world, ZOMBIE kind,
         BodyBuilder body(w, rig.Get());
         const Vector2 size{1.8f, rig.Get().points.at("center").y * 2.0f};
         body.Build(root, boss, {size, {1.8f, 1.8f, 1.0f}, {2.0f, 2.0f, 1.0f}, false});
-        boss.DATA = DefinitionOf(kind, data);
+        boss.DATA = TemplateDefinition(kind, catalogue);
         boss.m_animator = &animator;
         boss.m_TranOfOriginalBulletPos = body.Muzzle();
         // Looked up at each clone, so the projectiles may be registered before or after.
@@ -191,8 +170,7 @@ const std::vector<ZOMBIE>& BossZombieKinds() {
   return kinds;
 }
 
-void RegisterFlyerTemplates(engine::World& world) {
-  auto catalogue = std::make_shared<std::vector<ZombieData>>(LoadZombies(world.resources));
+void RegisterFlyerTemplates(engine::World& world, const ZombieCatalogue& catalogue) {
   const LazyController flyerController = ControllerOf(world.resources, kFlyerAnimator);
   for (ZOMBIE kind : FlyingZombieKinds())
     RegisterFlyer(world, kind, catalogue, flyerController);

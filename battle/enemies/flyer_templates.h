@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/zombie_templates.h"
 #include "core/vocabulary.h"
 
 namespace engine {
@@ -27,6 +28,6 @@ class World;
 const std::vector<TheEnumManager::ZOMBIE>& FlyingZombieKinds();
 const std::vector<TheEnumManager::ZOMBIE>& BossZombieKinds();
 
-// Registers the flyers' and the bosses' templates. A rig that cannot be
-// read throws AuthoredDataError naming the file.
-void RegisterFlyerTemplates(engine::World& world);
+// Registers the flyers' and the bosses' templates, their definitions TemplateDefinition's of
+// `catalogue`. A rig that cannot be read throws AuthoredDataError naming the file.
+void RegisterFlyerTemplates(engine::World& world, const ZombieCatalogue& catalogue);

@@ -125,29 +125,32 @@ std::string ZombieAnimatorFor(ZOMBIE kind) {
   return LookOf(BodyOf(kind)).animator;
 }
 
+ZombieData* TemplateDefinition(ZOMBIE kind, const ZombieCatalogue& catalogue) {
+  // The running battle's catalogue when there is one, so both speak of one definition.
+  if (TheZombieManager::Instance) {
+    if (ZombieData* running = TheZombieManager::Instance->GetZombie(kind)) return running;
+  }
+  for (ZombieData& entry : *catalogue.Get())
+    if (entry.eZombie == kind) return &entry;
+  return nullptr;
+}
+
 void RegisterZombieTemplates(engine::World& world) {
-  // The definitions the templates point at; they live as long as any template does.
-  auto catalogue = std::make_shared<std::vector<ZombieData>>(LoadZombies(world.resources));
+  engine::Resources& resources = world.resources;
+  const ZombieCatalogue catalogue(
+      [&resources] { return std::make_shared<std::vector<ZombieData>>(LoadZombies(resources)); });
   for (ZOMBIE kind : WalkingZombieKinds()) {
-    engine::Resources& resources = world.resources;
     const engine::Lazy<Rig> rig([&resources, kind] { return LoadZombieRig(resources, kind); });
     const engine::Lazy<std::shared_ptr<const engine::AnimatorController>> controller(
         [&resources, kind] {
           return engine::LoadAnimatorController(resources, ZombieAnimatorFor(kind));
         });
-    ZombieData* data = nullptr;
-    for (ZombieData& entry : *catalogue)
-      if (entry.eZombie == kind) data = &entry;
     world.RegisterTemplate(
         ZombieTemplateName(kind),
-        [catalogue, rig, controller, data, kind](engine::World& w,
-                                                 SceneObject* parent) -> SceneObject& {
-          // The running battle's catalogue when there is one, so both speak of one definition.
-          ZombieData* definition =
-              TheZombieManager::Instance ? TheZombieManager::Instance->GetZombie(kind) : nullptr;
+        [catalogue, rig, controller, kind](engine::World& w, SceneObject* parent) -> SceneObject& {
           return BuildZombie(w, rig.Get(), std::string(ToString(kind)), parent, BodyOf(kind),
-                             controller.Get(), definition ? definition : data);
+                             controller.Get(), TemplateDefinition(kind, catalogue));
         });
   }
-  RegisterFlyerTemplates(world);  // the flying kinds and the bosses
+  RegisterFlyerTemplates(world, catalogue);  // the flying kinds and the bosses
 }

@@ -12,14 +12,17 @@
 // Registered under the names the zombie catalogue gives as objPrefab: "templates/zombies/<kind>".
 // Flying kinds and bosses have templates of their own elsewhere.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/vocabulary.h"
+#include "engine/lazy.h"
 
 namespace engine {
 class World;
 }
+struct ZombieData;
 
 inline constexpr const char* kZombieTag = "Zombie";
 
@@ -32,7 +35,15 @@ const std::vector<TheEnumManager::ZOMBIE>& WalkingZombieKinds();
 // The animator controller a kind's template uses ("animations/zombies/humanoid", ...).
 std::string ZombieAnimatorFor(TheEnumManager::ZOMBIE kind);
 
-// Registers one template per walking kind. The zombie definition (DATA) of each is looked up in
-// TheZombieManager's catalogue when a clone is made, or in the authored zombie catalogue when
-// there is no manager. A rig that cannot be read throws AuthoredDataError naming the file.
+// The authored zombie catalogue the templates fall back on, read the first time a zombie is built
+// without a battle's manager: a battle's manager reads its own, so a battle reads the file once.
+using ZombieCatalogue = engine::Lazy<std::shared_ptr<std::vector<ZombieData>>>;
+
+// The definition (DATA) a clone of `kind` is made with: the running battle's, else the
+// catalogue's.
+ZombieData* TemplateDefinition(TheEnumManager::ZOMBIE kind, const ZombieCatalogue& catalogue);
+
+// Registers one template per walking kind, and the flyers' and the bosses'. The zombie definition
+// of each is TemplateDefinition's when a clone is made. A rig that cannot be read throws
+// AuthoredDataError naming the file.
 void RegisterZombieTemplates(engine::World& world);
