@@ -1,11 +1,13 @@
 // The cost of one tap's hit test on the battle screen: the UI finds what lies under the pointer,
 // once on the open field (no widget: the tap is the gun's) and once on the pause button (goal: at
-// most 1 µs a tap). Headless, each test builds the UI's list from its canvases; with a renderer,
+// most 1 µs a tap). Headless, the first test after a frame builds the UI's list from its canvases
+// (the tap's other tests read it), so each timed tap follows a frame of its own; with a renderer,
 // as in the game, the test reads the list of the frame just drawn.
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "battle/main_code_gameplay.h"
@@ -60,17 +62,37 @@ void TimeTaps(benchmark::State& state, engine::World& world, engine::Vector2 at)
     benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
 }
 
+// The first hit test after a frame, timed alone, a frame run between one and the next.
+void TimeFirstTapsAfterAFrame(benchmark::State& state, engine::World& world, engine::Vector2 at) {
+  for (auto _ : state) {
+    world.Step();
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(world.ui.RaycastAt(world, at));
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+constexpr int kTapsAfterFrames = 20000;
+
 void BM_TapOnTheField(benchmark::State& state) {
   BattleScreen screen;
-  TimeTaps(state, screen.World(), screen.World().camera.WorldToScreen({4.0f, 0.0f}));
+  TimeFirstTapsAfterAFrame(state, screen.World(),
+                           screen.World().camera.WorldToScreen({4.0f, 0.0f}));
 }
-BENCHMARK(BM_TapOnTheField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapOnTheField)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(kTapsAfterFrames);
 
 void BM_TapOnThePauseButton(benchmark::State& state) {
   BattleScreen screen;
-  TimeTaps(state, screen.World(), screen.PauseButton());
+  TimeFirstTapsAfterAFrame(state, screen.World(), screen.PauseButton());
 }
-BENCHMARK(BM_TapOnThePauseButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapOnThePauseButton)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(kTapsAfterFrames);
 
 void BM_TapOnThePauseButtonAsDrawn(benchmark::State& state) {
   BattleScreen screen;

@@ -60,7 +60,16 @@ const Graphic* Ui::RaycastAt(World& world, Vector2 screenPosition) {
   if (const DrawList* seen = renderer ? renderer->LastFrame(drawn) : nullptr;
       seen && drawn == world.time.Frame())
     return TopmostTarget(*seen, screenPosition);
-  targets_->BuildUi(world);
+  // Headless, the targets as the last frame left them serve every test until the next frame runs,
+  // as the drawn list does in a window: the tests of one tap (the press, a look before it) find
+  // them once. A change to the hierarchy in between (no frame makes one there) finds them anew.
+  const std::int64_t frame = world.time.Frame();
+  const bool standing = world.EndedFrame() == frame;
+  if (!standing || targetsFrame_ != frame || targetsHierarchy_ != world.HierarchyVersion()) {
+    targets_->BuildUi(world);
+    targetsFrame_ = standing ? frame : -1;
+    targetsHierarchy_ = world.HierarchyVersion();
+  }
   return TopmostTarget(*targets_, screenPosition);
 }
 

@@ -59,6 +59,9 @@ class Ui {
   void TurnWheel(World& world, float notches);
 
   std::unique_ptr<DrawList> targets_;  // the pointer targets of a headless hit test
+  // The moment they stand for: the frame that had ended, in the hierarchy of then (-1: none).
+  std::int64_t targetsFrame_ = -1;
+  std::uint64_t targetsHierarchy_ = 0;
   std::vector<ScrollView*> coasting_;
   std::vector<const Canvas*> canvases_;
   Selectable* pressed_ = nullptr;

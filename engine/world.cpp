@@ -361,6 +361,7 @@ void World::Step(float realSeconds) {
   audio_->Update(time.RealDelta());
   // Minimised or in the background nothing is seen: nothing is drawn.
   pictureChanged_ = input.InBackground() ? false : Draw();
+  endedFrame_ = time.Frame();
 }
 
 bool World::Draw() {

@@ -116,6 +116,9 @@ class World {
   bool Draw();
   // Whether the last frame showed a new picture (false for a still screen or in the background).
   bool PictureChanged() const { return pictureChanged_; }
+  // The number of the frame that last ran to its end: while it is time.Frame(), the next frame's
+  // clock has not advanced and the world stands as that frame left it (and drew it).
+  std::int64_t EndedFrame() const { return endedFrame_; }
 
   // Objects. A new object is active; under `parent` when given, else a root of the scene.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -212,6 +215,7 @@ class World {
   std::map<std::string, std::function<void(World&)>, std::less<>> scenes_;
   std::string activeScene_;
   bool pictureChanged_ = true;
+  std::int64_t endedFrame_ = -1;
   std::string pendingScene_;
   // The factory of a template; an empty one is a programmer's fault (std::logic_error).
   static const Template::Factory& FactoryOf(const Template& templ);

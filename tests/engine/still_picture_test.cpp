@@ -112,5 +112,25 @@ TEST(HitTestOfTheShownPicture, ATouchLandsOnWhatWasDrawn) {
   SDL_FreeSurface(surface);
 }
 
+// Headless, the touches between two frames find the widgets as the frame left them, as in a window;
+// a touch once the next frame runs finds them as they are.
+TEST(HitTestOfTheShownPicture, HeadlessTheTouchesBetweenFramesFindWhatTheFrameLeft) {
+  World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
+  SceneObject& canvas = world.CreateObject("canvas");
+  canvas.AddComponent<Canvas>(0);
+  SceneObject& button = world.CreateObject("button", &canvas);
+  button.AddComponent<Image>().size = {200.0f, 100.0f};
+  world.Step();
+  const Vector2 where = world.camera.CanvasToScreen({0.0f, 0.0f});
+  EXPECT_NE(world.ui.RaycastAt(world, where), nullptr);
+  button.GetTransform().localPosition = {600.0f, 0.0f, 0.0f};  // moved after the frame
+  EXPECT_NE(world.ui.RaycastAt(world, where), nullptr) << "it was there when the frame ended";
+  world.Step();
+  EXPECT_EQ(world.ui.RaycastAt(world, where), nullptr);
+  SceneObject& cover = world.CreateObject("cover", &canvas);  // a new widget is found at once
+  cover.AddComponent<Image>().size = {200.0f, 100.0f};
+  EXPECT_NE(world.ui.RaycastAt(world, where), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
