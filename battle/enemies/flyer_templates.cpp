@@ -112,15 +112,25 @@ engine::Lazy<Rig> RigOf(engine::Resources& resources, ZOMBIE kind) {
   return engine::Lazy<Rig>([&resources, kind] { return LoadFlyerRig(resources, RigFolder(kind)); });
 }
 
+// A zombie's root object, tagged, with its animator; the zombie's behaviour comes next.
+struct ZombieRoot {
+  SceneObject& object;
+  engine::Animator& animator;
+};
+ZombieRoot MakeZombieRoot(engine::World& world, ZOMBIE kind, SceneObject* parent,
+                          const LazyController& controller) {
+  SceneObject& root = world.CreateObject(std::string(ToString(kind)), parent);
+  root.SetTag(kZombieTag);
+  return {root, root.AddComponent<engine::Animator>(controller.Get())};
+}
+
 void RegisterFlyer(engine::World& world, ZOMBIE kind, const ZombieCatalogue& catalogue,
                    const LazyController& controller) {
   const engine::Lazy<Rig> rig = RigOf(world.resources, kind);
   world.RegisterTemplate(
       ZombieTemplateName(kind),
       [catalogue, rig, controller, kind](engine::World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
-        root.SetTag(kZombieTag);
-        auto& animator = root.AddComponent<engine::Animator>(controller.Get());
+        const auto [root, animator] = MakeZombieRoot(w, kind, parent, controller);
         auto& flyer = root.AddComponent<FlyingZombie>();
         const FlyerLook look = FlyerLookOf(kind);
         BodyBuilder body(w, rig.Get());
@@ -142,9 +152,7 @@ void RegisterBoss(engine::World& world, ZOMBIE kind, const ZombieCatalogue& cata
   world.RegisterTemplate(
       ZombieTemplateName(kind),
       [catalogue, rig, controller, kind](engine::World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& root = w.CreateObject(std::string(ToString(kind)), parent);
-        root.SetTag(kZombieTag);
-        auto& animator = root.AddComponent<engine::Animator>(controller.Get());
+        const auto [root, animator] = MakeZombieRoot(w, kind, parent, controller);
         auto& boss = root.AddComponent<ZombieBoss>();
         BodyBuilder body(w, rig.Get());
         const Vector2 size{1.8f, rig.Get().points.at("center").y * 2.0f};

@@ -86,6 +86,13 @@ TEST_F(StillPicture, TheRendererShowsOnlyNewPictures) {
 namespace engine {
 namespace {
 
+// An image that catches touches, in the middle of the canvas.
+SceneObject& AddWidget(World& world, Canvas& canvas) {
+  SceneObject& widget = world.CreateObject("widget", &canvas.Object());
+  widget.AddComponent<Image>().size = {200.0f, 100.0f};
+  return widget;
+}
+
 // With a renderer, a touch at the start of a frame is tested against the picture just shown,
 // without building the UI's list again: what the player saw is what the touch lands on.
 TEST(HitTestOfTheShownPicture, ATouchLandsOnWhatWasDrawn) {
@@ -96,10 +103,7 @@ TEST(HitTestOfTheShownPicture, ATouchLandsOnWhatWasDrawn) {
   {
     sdl::SdlRenderer renderer(software, world.resources);
     world.SetRenderer(&renderer);
-    SceneObject& canvas = world.CreateObject("canvas");
-    canvas.AddComponent<Canvas>(0);
-    SceneObject& button = world.CreateObject("button", &canvas);
-    button.AddComponent<Image>().size = {200.0f, 100.0f};
+    SceneObject& button = AddWidget(world, world.CreateObject("canvas").AddComponent<Canvas>(0));
     world.Step();
     const Vector2 where = world.camera.CanvasToScreen({0.0f, 0.0f});
     button.GetTransform().localPosition = {600.0f, 0.0f, 0.0f};  // moved after the frame
@@ -116,10 +120,8 @@ TEST(HitTestOfTheShownPicture, ATouchLandsOnWhatWasDrawn) {
 // a touch once the next frame runs finds them as they are.
 TEST(HitTestOfTheShownPicture, HeadlessTheTouchesBetweenFramesFindWhatTheFrameLeft) {
   World world(WorldOptions{HOLDLINE_TEST_ASSETS, {}, 1});
-  SceneObject& canvas = world.CreateObject("canvas");
-  canvas.AddComponent<Canvas>(0);
-  SceneObject& button = world.CreateObject("button", &canvas);
-  button.AddComponent<Image>().size = {200.0f, 100.0f};
+  Canvas& canvas = world.CreateObject("canvas").AddComponent<Canvas>(0);
+  SceneObject& button = AddWidget(world, canvas);
   world.Step();
   const Vector2 where = world.camera.CanvasToScreen({0.0f, 0.0f});
   EXPECT_NE(world.ui.RaycastAt(world, where), nullptr);
@@ -127,8 +129,7 @@ TEST(HitTestOfTheShownPicture, HeadlessTheTouchesBetweenFramesFindWhatTheFrameLe
   EXPECT_NE(world.ui.RaycastAt(world, where), nullptr) << "it was there when the frame ended";
   world.Step();
   EXPECT_EQ(world.ui.RaycastAt(world, where), nullptr);
-  SceneObject& cover = world.CreateObject("cover", &canvas);  // a new widget is found at once
-  cover.AddComponent<Image>().size = {200.0f, 100.0f};
+  AddWidget(world, canvas);  // a new one is found at once
   EXPECT_NE(world.ui.RaycastAt(world, where), nullptr);
 }
 
