@@ -84,11 +84,7 @@ BattleReplay::BattleReplay(engine::World& world, const BattleRecording& recordin
   });
   EnterTheBattle(world, recording);
   twin_ = world.Find("BattleRecorder")->GetComponent<BattleRecorder>();
-  tally_.Listen(true);
-}
-
-BattleReplay::~BattleReplay() {
-  tally_.Listen(false);
+  tally_.emplace();
 }
 
 bool BattleReplay::Over() const {
@@ -122,10 +118,10 @@ const ReplayResult& BattleReplay::Result() {
   battle.difficulty = recording_.difficulty;
   battle.seed = recording_.seed;
   ReadTheBattle(world_, battle);
-  battle.zombiesReleased = tally_.released;
-  battle.zombiesKilled = tally_.killed;
-  battle.shots = tally_.shots;
-  battle.supportsUsed = tally_.supports;
+  battle.zombiesReleased = tally_->released;
+  battle.zombiesKilled = tally_->killed;
+  battle.shots = tally_->shots;
+  battle.supportsUsed = tally_->supports;
   return result_;
 }
 

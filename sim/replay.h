@@ -34,7 +34,6 @@ struct ReplayResult {
 class BattleReplay {
  public:
   BattleReplay(engine::World& world, const BattleRecording& recording);
-  ~BattleReplay();
   BattleReplay(const BattleReplay&) = delete;
   BattleReplay& operator=(const BattleReplay&) = delete;
 
@@ -51,7 +50,7 @@ class BattleReplay {
   engine::World& world_;
   const BattleRecording& recording_;
   const BattleRecorder* twin_ = nullptr;
-  Tally tally_;
+  std::optional<Tally> tally_;  // from the battle's first replayed frame
   ReplayResult result_;
   std::size_t next_ = 0, check_ = 0;
   std::uint8_t keysHeld_ = 0;

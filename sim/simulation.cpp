@@ -156,7 +156,6 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
   result.skill = std::string(ToString(options.skill));
 
   Tally tally;
-  tally.Listen(true);
   {
     engine::World world(worldOptions);
     world.log.SetEcho(false);
@@ -183,7 +182,6 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
       result.saveProblem = data->SaveProblem();
     }
   }
-  tally.Listen(false);
   result.zombiesReleased = tally.released;
   result.zombiesKilled = tally.killed;
   result.shots = tally.shots;

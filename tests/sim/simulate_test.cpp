@@ -16,6 +16,7 @@
 
 #include "core/save_crypto.h"
 #include "core/save_file.h"
+#include "core/the_event_manager.h"
 #include "core/the_player_data.h"
 #include "game/holdline_game.h"
 #include "sim/simulation.h"
@@ -101,10 +102,19 @@ std::filesystem::path FreshDataDir(const std::string& name) {
 }
 
 // Two simulations (or a game and a simulation) never share a data folder: the second says so.
+// The battle's count of the game's events is let go of too: the next battle in the process would
+// otherwise count into what was its place on the stack.
 TEST(SimulateTest, AFolderInUseIsRefusedWithOneSentence) {
   const std::filesystem::path dataDir = FreshDataDir("in_use");
   engine::DataFolderLock owner(dataDir);
+  auto listeners = [] {
+    return std::vector<int>{
+        TheEventManager::OnZombieBorn.Count(), TheEventManager::OnZombieDie.Count(),
+        TheEventManager::OnWeaponShot.Count(), TheEventManager::OnSupportCompleted.Count()};
+  };
+  const std::vector<int> before = listeners();
   const SimulateRun run = Simulate({"--level", "1", "--data-dir", dataDir.string()});
+  EXPECT_EQ(listeners(), before);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.out.empty());
   EXPECT_NE(run.err.find(dataDir.string()), std::string::npos) << run.err;
