@@ -436,11 +436,11 @@ const std::optional<SdlRenderer::SpriteRaster>& SdlRenderer::RasterOf(const engi
   const PlaceMemo::Inputs inputs{
       &asset, item.local.w, item.local.h, {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
   if (memo.from == inputs) return memo.raster;
-  const bool kept =
-      memo.from && memo.from->SameBox(inputs) && memo.raster &&
-      InStep(NeededScale(*asset.box, item.local, item.PixelScale()), memo.raster->scale);
+  const Vector2 pixelScale = item.PixelScale();
+  const bool kept = memo.from && memo.from->SameBox(inputs) && memo.raster &&
+                    InStep(NeededScale(*asset.box, item.local, pixelScale), memo.raster->scale);
   memo.from = inputs;
-  if (!kept) memo.raster = RasterOf(asset, item.local, item.PixelScale());
+  if (!kept) memo.raster = RasterOf(asset, item.local, pixelScale);
   return memo.raster;
 }
 
