@@ -102,9 +102,10 @@ class DataFolderLock {
   std::string problem_;
 };
 
-// A new, empty folder "<prefix>-XXXXXX", readable by its owner only: in TMPDIR when that is set,
-// else in a folder the system keeps in memory (the user's runtime folder or /dev/shm), else in the
-// system's temporary folder; nullopt when none can be made.
+// A new, empty folder named after `prefix` with six random characters added, readable by its
+// owner only: in TMPDIR when that is set, else in a folder the system keeps in memory (the user's
+// runtime folder or /dev/shm), else in the system's temporary folder; nullopt when none can be
+// made.
 std::optional<std::filesystem::path> MakeScratchFolder(std::string_view prefix);
 
 }  // namespace engine
