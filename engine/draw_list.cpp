@@ -36,19 +36,11 @@ Placement PlaceInWorld(Vector2 position, float rotation, Vector2 scale, const Ca
                camera.PixelsPerUnit() / kSvgUnitsPerWorldUnit);
 }
 
-float SafeRatio(float a, float b) {
-  return b != 0.0f ? a / b : 0.0f;
-}
-
 // UI objects: local units are reference pixels of their canvas, whose object counts as the
-// canvas origin wherever it stands.
-Placement PlaceOnCanvas(const Transform& t, const Transform& canvas, const Camera& camera) {
-  Vector2 point = canvas.InverseTransformPoint(t.Position()).XY();
-  Vector2 scale = t.Scale();
-  Vector2 canvasScale = canvas.Scale();
-  return Place(camera.CanvasToScreen(point), t.Rotation() - canvas.Rotation(),
-               {SafeRatio(scale.x, canvasScale.x), SafeRatio(scale.y, canvasScale.y)},
-               camera.CanvasScale());
+// canvas origin wherever it stands (`position`, `rotation` and `scale` are the object's as seen
+// from its canvas).
+Placement PlaceOnCanvas(Vector2 position, float rotation, Vector2 scale, const Camera& camera) {
+  return Place(camera.CanvasToScreen(position), rotation, scale, camera.CanvasScale());
 }
 
 void SetPlace(DrawItem& item, DrawKind kind, const Component& source, const Placement& p) {
@@ -246,8 +238,8 @@ void DrawList::BuildUi(const World& world) {
 
 // The sums the transform's own position, rotation and scale make walking up to the root, made
 // once per object on the way down.
-DrawList::WorldFrame DrawList::WorldFrame::Child(const Transform& child) const {
-  WorldFrame frame;
+DrawList::Frame DrawList::Frame::Child(const Transform& child) const {
+  Frame frame;
   const Vector3 local = child.localPosition;
   const Vector2 world = ToWorld(local);
   frame.position = {world.x, world.y, position.z + local.z};
@@ -279,7 +271,7 @@ void DrawList::KeepWalkOf(const World& world) {
   if (KeptOf(walkOf_, world.Identity()) && world.HierarchyVersion() == walkVersion_) return;
   walk_.clear();
   walkDrawings_.clear();
-  frames_.assign(1, WorldFrame{});
+  frames_.assign(1, Frame{});
   for (const Transform* root : world.Roots())
     LayOutWalk(*root, 0);
   walkAssets_.assign(walkDrawings_.size(), KeptAsset{});
@@ -364,7 +356,7 @@ void DrawList::FindDrawables() {
       i = step.subtreeEnd;
       continue;
     }
-    WorldFrame& frame = frames_[step.depth + 1];
+    Frame& frame = frames_[step.depth + 1];
     frame = frames_[step.depth].Child(*step.node);
     for (std::size_t c = first; c != last; ++c) {
       if (Shows(*walkDrawings_[c])) AddWorldComponent(*walkDrawings_[c], frame, std::uint32_t(c));
@@ -384,7 +376,7 @@ const SpriteAsset& DrawList::AssetOf(const Sprite& sprite, std::uint32_t slot) {
 
 // The item is made where it stays, at the end of the list: most are sprites, and none is
 // copied on the way.
-void DrawList::AddWorldComponent(const Component& component, const WorldFrame& frame,
+void DrawList::AddWorldComponent(const Component& component, const Frame& frame,
                                  std::uint32_t slot) {
   const Camera& camera = world_->camera;
   const Placement placed = PlaceInWorld(frame.position.XY(), frame.rotation, frame.scale, camera);
@@ -449,7 +441,7 @@ void DrawList::BuildCanvases(const Camera& camera) {
   uiBegin_ = items_.size();
   for (const CanvasRoot& root : canvases_) {
     const Transform& canvas = root.canvas->GetTransform();
-    AddUiSubtree(canvas, canvas, camera, false, {});
+    AddUiSubtree(canvas, Frame{}, camera, false, {});
   }
 }
 
@@ -460,7 +452,8 @@ Color DrawList::TintOf(const Graphic& graphic) const {
   return Color::White();
 }
 
-void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, const Camera& camera,
+// `frame` is the node's place as seen from its canvas, made on the way down like the world's.
+void DrawList::AddUiSubtree(const Transform& node, const Frame& frame, const Camera& camera,
                             bool clipped, Rect clip) {
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
@@ -470,7 +463,8 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
   // Placed only when something here needs it: most objects of a canvas are only groups.
   std::optional<Placement> placement;
   auto place = [&]() -> const Placement& {
-    if (!placement) placement = PlaceOnCanvas(node, canvas, camera);
+    if (!placement)
+      placement = PlaceOnCanvas(frame.position.XY(), frame.rotation, frame.scale, camera);
     return *placement;
   };
   for (const auto& component : object.Components()) {
@@ -493,7 +487,7 @@ void DrawList::AddUiSubtree(const Transform& node, const Transform& canvas, cons
     clipped = true;
   }
   for (const Transform* child : node.Children())
-    AddUiSubtree(*child, canvas, camera, clipped, clip);
+    AddUiSubtree(*child, frame.Child(*child), camera, clipped, clip);
 }
 
 // A button tints its target graphic, by default the first graphic of its object.

@@ -106,15 +106,16 @@ class DrawList {
       return discovery < other.discovery;
     }
   };
-  // An object's place in the world as its chain of parents makes it: its position, rotation and
-  // scale, and where its local axes point (local point → world point).
-  struct WorldFrame {
+  // An object's place as its chain of parents makes it, from the world's origin (or, in the UI,
+  // from its canvas): its position, rotation and scale, and where its local axes point (local
+  // point → world point).
+  struct Frame {
     Vector3 position;
     float rotation = 0.0f;
     Vector2 scale{1.0f, 1.0f};
     Vector2 columnX{1.0f, 0.0f};
     Vector2 columnY{0.0f, 1.0f};
-    WorldFrame Child(const Transform& child) const;
+    Frame Child(const Transform& child) const;
     Vector2 ToWorld(Vector3 local) const {
       return position.XY() + columnX * local.x + columnY * local.y;
     }
@@ -135,7 +136,7 @@ class DrawList {
   void LayOutWalk(const Transform& node, std::uint32_t depth);
   void FetchAhead(std::size_t& ahead, std::size_t step) const;
   void FindDrawables();
-  void AddWorldComponent(const Component& component, const WorldFrame& frame, std::uint32_t slot);
+  void AddWorldComponent(const Component& component, const Frame& frame, std::uint32_t slot);
   const SpriteAsset& AssetOf(const Sprite& sprite, std::uint32_t slot);
   void SortWorldKeys();
   static void FinishSorting(std::vector<WorldKey>& keys);
@@ -143,7 +144,7 @@ class DrawList {
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
   void Describe(const Graphic& graphic, DrawItem& item);
-  void AddUiSubtree(const Transform& node, const Transform& canvas, const Camera& camera,
+  void AddUiSubtree(const Transform& node, const Frame& frame, const Camera& camera,
                     bool clipped, Rect clip);
 
   const World* world_ = nullptr;
@@ -167,7 +168,7 @@ class DrawList {
   // this frame's: where it will most likely go, so that it fetches ahead what it will read.
   std::vector<std::uint32_t> lastReadSteps_;
   std::vector<std::uint32_t> readSteps_;
-  std::vector<WorldFrame> frames_;  // by depth, this frame's: frames_[0] is the world's origin
+  std::vector<Frame> frames_;  // by depth, this frame's: frames_[0] is the world's origin
   std::vector<DrawItem> items_;
   std::vector<WorldKey> worldKeys_;
   // The walk's drawing components in the order they were painted last frame, where this frame's
