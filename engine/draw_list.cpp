@@ -295,11 +295,18 @@ void DrawList::LayOutWalk(const Transform& node, std::uint32_t depth) {
   const auto drawingsBegin = std::uint32_t(walkDrawings_.size());
   const std::vector<const Component*>& drawing = node.Object().DrawingComponents();
   walkDrawings_.insert(walkDrawings_.end(), drawing.begin(), drawing.end());
-  walk_.push_back({&node, 0, depth, drawingsBegin, std::uint32_t(walkDrawings_.size())});
+  walk_.push_back({.node = &node,
+                   .object = std::uint32_t(node.Object().WorldIndex()),
+                   .subtreeEnd = 0,
+                   .depth = depth,
+                   .drawingsBegin = drawingsBegin,
+                   .drawingsEnd = std::uint32_t(walkDrawings_.size()),
+                   .subtreeDrawingsEnd = 0});
   if (frames_.size() < depth + 2) frames_.resize(depth + 2);
   for (const Transform* child : node.Children())
     LayOutWalk(*child, depth + 1);
   walk_[step].subtreeEnd = std::uint32_t(walk_.size());
+  walk_[step].subtreeDrawingsEnd = std::uint32_t(walkDrawings_.size());
 }
 
 namespace {
@@ -334,17 +341,22 @@ void DrawList::FetchAhead(std::size_t& ahead, std::size_t step) const {
   }
 }
 
+// A subtree that draws nothing, or whose object is inactive, is passed over without reading any
+// of its objects (the activity comes from the world's list beside its objects): in a busy battle
+// over a third of the objects otherwise looked at, the pooled bullets, effects and zombies that
+// wait and the objects that hold only colliders or behaviours.
 void DrawList::FindDrawables() {
   readSteps_.clear();
+  const std::vector<std::uint8_t>& active = world_->ActivityByIndex();
   std::size_t ahead = 0;
   for (std::size_t i = 0; i < walk_.size();) {
-    FetchAhead(ahead, i);
-    readSteps_.push_back(std::uint32_t(i));
     const WalkStep& step = walk_[i];
-    if (!step.node->ObjectActiveSelf()) {
+    if (step.subtreeDrawingsEnd == step.drawingsBegin || !active[step.object]) {
       i = step.subtreeEnd;
       continue;
     }
+    FetchAhead(ahead, i);
+    readSteps_.push_back(std::uint32_t(i));
     const std::size_t first = step.drawingsBegin, last = step.drawingsEnd;
     const Canvas* shownCanvas = nullptr;
     for (std::size_t c = first; c != last && !shownCanvas; ++c) {

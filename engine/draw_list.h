@@ -121,13 +121,16 @@ class DrawList {
     }
   };
   // One object of the world's walk, in scene order: its drawing components are
-  // walkDrawings_[drawingsBegin, drawingsEnd), the objects below it the steps up to subtreeEnd.
+  // walkDrawings_[drawingsBegin, drawingsEnd), the objects below it the steps up to subtreeEnd,
+  // and theirs and its own walkDrawings_[drawingsBegin, subtreeDrawingsEnd).
   struct WalkStep {
     const Transform* node;
+    std::uint32_t object;  // its WorldIndex
     std::uint32_t subtreeEnd;
     std::uint32_t depth;
     std::uint32_t drawingsBegin;
     std::uint32_t drawingsEnd;
+    std::uint32_t subtreeDrawingsEnd;
   };
   void Clear();
   void PutWorldItemsInOrder();
@@ -144,8 +147,8 @@ class DrawList {
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
   void Describe(const Graphic& graphic, DrawItem& item);
-  void AddUiSubtree(const Transform& node, const Frame& frame, const Camera& camera,
-                    bool clipped, Rect clip);
+  void AddUiSubtree(const Transform& node, const Frame& frame, const Camera& camera, bool clipped,
+                    Rect clip);
 
   const World* world_ = nullptr;
   SpriteSizes* sizes_ = nullptr;  // while building a whole frame

@@ -186,6 +186,7 @@ void SceneObject::SetActive(bool active) {
   if (active == transform_.objectActive_) return;
   bool wasActive = ActiveInHierarchy();
   transform_.objectActive_ = active;
+  world_->activity_[worldIndex_] = active;
   if (ActiveInHierarchy() != wasActive) NotifyActivityChanged();
 }
 

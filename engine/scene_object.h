@@ -196,6 +196,9 @@ class SceneObject {
   void SetActive(bool active);
   bool ActiveSelf() const { return transform_.ObjectActiveSelf(); }
   bool ActiveInHierarchy() const;
+  // Its place among the world's objects (World::ActivityByIndex); it changes only with the
+  // hierarchy.
+  std::size_t WorldIndex() const { return worldIndex_; }
 
   // Survives scene changes (with its children). A child is first made a root, keeping its world
   // place, since only roots are carried over.

@@ -46,6 +46,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   SceneObject& ref = *object;
   ref.worldIndex_ = objects_.size();
   objects_.push_back(std::move(object));
+  activity_.push_back(true);
   if (parent) {
     ref.transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&ref.transform_);
@@ -246,8 +247,10 @@ void World::DeleteSubtree(SceneObject& root) {
     if (index + 1 != objects_.size()) {
       objects_[index] = std::move(objects_.back());
       objects_[index]->worldIndex_ = index;
+      activity_[index] = activity_.back();
     }
     objects_.pop_back();
+    activity_.pop_back();
     doomed.reset();
   }
 }

@@ -130,6 +130,9 @@ class World {
   SceneObject* Find(std::string_view path) const;
   const std::vector<Transform*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Every object's own activity flag by its WorldIndex, side by side: a frame's walk learns from
+  // it which subtrees to pass over without reading their objects.
+  const std::vector<std::uint8_t>& ActivityByIndex() const { return activity_; }
   // A count that changes whenever an object joins, leaves or moves in the hierarchy or gains a
   // drawing component: a walk of the scene kept from before is good while it stands.
   std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
@@ -200,6 +203,7 @@ class World {
   void HierarchyChanged() { ++hierarchyVersion_; }
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::uint8_t> activity_;  // beside objects_
   std::vector<Transform*> roots_;
   std::uint64_t hierarchyVersion_ = 0;
   std::shared_ptr<const void> identity_ = std::make_shared<const char>();

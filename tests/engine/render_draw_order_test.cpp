@@ -96,6 +96,20 @@ TEST_F(DrawOrder, HiddenThingsAreNotDrawn) {
   EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"shown"}));
 }
 
+// The world keeps every object's activity beside its list of objects, where a destroyed object's
+// place is taken by the last one: the flag must move with it.
+TEST_F(DrawOrder, AnObjectKeepsItsActivityWhenAnotherIsDestroyed) {
+  SceneObject& doomed = AddSprite("doomed", 0, 0.0f).Object();
+  AddSprite("shown", 0, 0.0f);
+  SceneObject& putAway = AddSprite("put away", 0, 0.0f).Object();
+  putAway.SetActive(false);
+  world.Destroy(doomed);
+  world.Step();
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"shown"}));
+  putAway.SetActive(true);
+  EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"shown", "put away"}));
+}
+
 TEST_F(DrawOrder, CanvasesDrawOverTheWorldBySortingOrderThenHierarchy) {
   SceneObject& popups = world.CreateObject("popups");
   popups.AddComponent<Canvas>(200);
