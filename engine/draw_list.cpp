@@ -453,7 +453,8 @@ void DrawList::BuildCanvases(const Camera& camera) {
   uiBegin_ = items_.size();
   for (const CanvasRoot& root : canvases_) {
     const Transform& canvas = root.canvas->GetTransform();
-    AddUiSubtree(canvas, Frame{}, camera, false, {});
+    const CanvasFrame origin{.node = &canvas, .above = nullptr, .frame = Frame{}};
+    AddUiSubtree(origin, camera, false, {});
   }
 }
 
@@ -464,25 +465,34 @@ Color DrawList::TintOf(const Graphic& graphic) const {
   return Color::White();
 }
 
-// `frame` is the node's place as seen from its canvas, made on the way down like the world's.
-void DrawList::AddUiSubtree(const Transform& node, const Frame& frame, const Camera& camera,
-                            bool clipped, Rect clip) {
+// An object's place as seen from its canvas, made from its parent's the first time something in
+// its subtree is placed: most objects of a canvas are only groups, and a hit test places only the
+// pointer's targets.
+const DrawList::Frame& DrawList::CanvasFrame::Get() const {
+  if (!frame) frame = above->Get().Child(*node);
+  return *frame;
+}
+
+void DrawList::AddUiSubtree(const CanvasFrame& place, const Camera& camera, bool clipped,
+                            Rect clip) {
+  const Transform& node = *place.node;
   const SceneObject& object = node.Object();
   if (!object.ActiveSelf()) return;
   const Graphic* firstGraphic = object.GetComponent<Graphic>();
   const ScrollView* scroll = object.GetComponent<ScrollView>();
   if (!targetsOnly_) AddTints(object, firstGraphic);
-  // Placed only when something here needs it: most objects of a canvas are only groups.
   std::optional<Placement> placement;
-  auto place = [&]() -> const Placement& {
-    if (!placement)
+  auto placed = [&]() -> const Placement& {
+    if (!placement) {
+      const Frame& frame = place.Get();
       placement = PlaceOnCanvas(frame.position.XY(), frame.rotation, frame.scale, camera);
+    }
     return *placement;
   };
   for (const auto& component : object.Components()) {
     auto* graphic = ComponentAs<const Graphic>(component.get());
     if (!graphic || !Shows(*graphic) || (targetsOnly_ && !graphic->raycastTarget)) continue;
-    DrawItem item = PlacedItem(DrawKind::Box, *graphic, place());
+    DrawItem item = PlacedItem(DrawKind::Box, *graphic, placed());
     item.local = graphic->LocalRect();
     item.clipped = clipped;
     item.clip = clip;
@@ -492,14 +502,14 @@ void DrawList::AddUiSubtree(const Transform& node, const Frame& frame, const Cam
   }
   // A scroll view shows its content only inside its window.
   if (scroll && Shows(*scroll) && firstGraphic) {
-    DrawItem window = PlacedItem(DrawKind::Box, *firstGraphic, place());
+    DrawItem window = PlacedItem(DrawKind::Box, *firstGraphic, placed());
     window.local = firstGraphic->LocalRect();
     Rect bounds = ScreenBounds(window);
     clip = clipped ? Intersect(clip, bounds) : bounds;
     clipped = true;
   }
   for (const Transform* child : node.Children())
-    AddUiSubtree(*child, frame.Child(*child), camera, clipped, clip);
+    AddUiSubtree({.node = child, .above = &place, .frame = std::nullopt}, camera, clipped, clip);
 }
 
 // A button tints its target graphic, by default the first graphic of its object.

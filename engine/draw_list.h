@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -147,8 +148,14 @@ class DrawList {
   Color TintOf(const Graphic& graphic) const;
   void AddTints(const SceneObject& object, const Graphic* firstGraphic);
   void Describe(const Graphic& graphic, DrawItem& item);
-  void AddUiSubtree(const Transform& node, const Frame& frame, const Camera& camera, bool clipped,
-                    Rect clip);
+  // A UI object on the way down, with its place on its canvas once that is asked for.
+  struct CanvasFrame {
+    const Transform* node;
+    const CanvasFrame* above;  // its parent's; none for the canvas itself, the origin
+    mutable std::optional<Frame> frame;
+    const Frame& Get() const;
+  };
+  void AddUiSubtree(const CanvasFrame& place, const Camera& camera, bool clipped, Rect clip);
 
   const World* world_ = nullptr;
   SpriteSizes* sizes_ = nullptr;  // while building a whole frame
