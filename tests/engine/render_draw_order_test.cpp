@@ -273,6 +273,8 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
     SpriteRenderer* second;
     SceneObject* grandchild;
     Canvas* canvas;
+    SceneObject* group;    // draws nothing
+    SceneObject* resting;  // put away
   };
   struct Case {
     const char* change;
@@ -313,6 +315,11 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
       {"a sprite steps behind the others",
        [](World&, Scene& s) { s.first->GetTransform().localPosition.z = 5.0f; }},
       {"a sprite is painted in a later order", [](World&, Scene& s) { s.first->order = 3; }},
+      {"an object that drew nothing gains a sprite",
+       [](World&, Scene& s) {
+         s.group->AddComponent<SpriteRenderer>(Sprite("sprites/engine_test/marker"));
+       }},
+      {"a put-away object comes back", [](World&, Scene& s) { s.resting->SetActive(true); }},
   };
   for (const Case& c : cases) {
     World& w = world;
@@ -328,6 +335,9 @@ TEST_F(KeptList, ShowsEveryChangeOfTheSceneAsAFreshListDoes) {
     scene.canvas = &board.AddComponent<Canvas>();
     world.CreateObject("on the board", &board).AddComponent<Image>();
     AddSprite("under the board", &board);
+    scene.group = &world.CreateObject("group", &scene.first->Object());
+    scene.resting = &AddSprite("resting", &scene.second->Object()).Object();
+    scene.resting->SetActive(false);
 
     DrawList kept;
     Names(kept);
