@@ -441,6 +441,7 @@ void DrawList::AddWorldComponent(const Component& component, const Frame& frame,
   } else {
     return;
   }
+  items_.back().memo = slot;
   worldKeys_.push_back({order, frame.position.z, std::uint32_t(items_.size() - 1), slot});
 }
 
@@ -498,6 +499,7 @@ void DrawList::AddUiSubtree(const CanvasFrame& place, const Camera& camera, bool
     item.clip = clip;
     item.raycastTarget = graphic->raycastTarget;
     if (!targetsOnly_) Describe(*graphic, item);
+    item.memo = std::uint32_t(walkDrawings_.size() + (items_.size() - uiBegin_));
     items_.push_back(item);
   }
   // A scroll view shows its content only inside its window.

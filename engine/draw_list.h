@@ -33,6 +33,9 @@ struct DrawItem {
   std::uint32_t look = 0;  // a text's in DrawList::TextOf, a line's in DrawList::LineOf
   float flash = 0.0f;      // sprite
   float fillAmount = 1.0f;
+  // The drawing's number, the same from frame to frame while the hierarchy stands (a painter
+  // keeps what it worked out for a drawing under it): below DrawList::MemoCount().
+  std::uint32_t memo = 0;
   const Component* source = nullptr;
   Vector2 origin;
   Vector2 axisX;
@@ -81,6 +84,9 @@ class DrawList {
   const std::vector<DrawItem>& Items() const { return items_; }
   // Index of the first UI item.
   std::size_t UiBegin() const { return uiBegin_; }
+  // The world's drawing components first, by their place in the walk, then the UI items in
+  // order.
+  std::size_t MemoCount() const { return walkDrawings_.size() + (items_.size() - uiBegin_); }
   const TextLook& TextOf(const DrawItem& text) const { return texts_[text.look]; }
   const LineLook& LineOf(const DrawItem& line) const { return lines_[line.look]; }
   const std::vector<Vector2>& LinePoints() const { return linePoints_; }

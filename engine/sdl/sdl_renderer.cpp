@@ -237,10 +237,13 @@ void SdlRenderer::Paint(World& world) {
 
   DropTexturesTheSceneNoLongerDraws(world);
   const std::vector<engine::DrawItem>& items = list_.Items();
-  if (placeMemos_.size() < items.size()) placeMemos_.resize(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    SetClip(items[i]);
-    DrawItem(items[i], placeMemos_[i]);
+  if (spriteMemos_.size() < list_.MemoCount()) {
+    spriteMemos_.resize(list_.MemoCount());
+    textMemos_.resize(list_.MemoCount());
+  }
+  for (const engine::DrawItem& item : items) {
+    SetClip(item);
+    DrawItem(item);
   }
   FlushBatch();
   sprites_.EndFrame();
@@ -402,10 +405,10 @@ void SdlRenderer::SubmitSoftwareTriangle(SDL_Texture* texture, SDL_Point texture
   }
 }
 
-void SdlRenderer::DrawItem(const engine::DrawItem& item, PlaceMemo& memo) {
+void SdlRenderer::DrawItem(const engine::DrawItem& item) {
   switch (item.kind) {
     case DrawKind::Sprite:
-      DrawSprite(item, memo);
+      DrawSprite(item, spriteMemos_[item.memo]);
       break;
     case DrawKind::Box:
       DrawBox(item);
@@ -427,13 +430,13 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
   return RasterOf(AssetOf(item), item.local, item.PixelScale());
 }
 
-// The item painted in the same place last frame is most often the same sprite at the same size
+// The drawing painted last frame is most often the same sprite at the same size
 // (moving does not change it), or turned or scaled a little, which keeps it within its step of
 // raster scales: its raster is worked out again only when neither holds.
 const std::optional<SdlRenderer::SpriteRaster>& SdlRenderer::RasterOf(const engine::DrawItem& item,
-                                                                      PlaceMemo& memo) {
+                                                                      SpriteMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);
-  const PlaceMemo::Inputs inputs{
+  const SpriteMemo::Inputs inputs{
       &asset, item.local.w, item.local.h, {item.axisX.SqrMagnitude(), item.axisY.SqrMagnitude()}};
   if (memo.from == inputs) return memo.raster;
   const Vector2 pixelScale = item.PixelScale();
@@ -484,7 +487,7 @@ Rect Within(const SDL_FRect& area, Rect uv) {
 
 }  // namespace
 
-void SdlRenderer::DrawSprite(const engine::DrawItem& item, PlaceMemo& memo) {
+void SdlRenderer::DrawSprite(const engine::DrawItem& item, SpriteMemo& memo) {
   const std::optional<SpriteRaster>& raster = RasterOf(item, memo);
   if (!raster) return;
   const SpriteAsset& asset = *raster->asset;
@@ -546,8 +549,7 @@ int FittingPixelSize(const engine::DrawItem& item, const TextCache::Texture& who
 
 void SdlRenderer::DrawText(const engine::DrawItem& item) {
   const TextLook& look = list_.TextOf(item);
-  if (textMemos_.size() <= item.look) textMemos_.resize(item.look + 1);
-  TextMemo& memo = textMemos_[item.look];
+  TextMemo& memo = textMemos_[item.memo];
   Vector2 pixelScale = item.PixelScale();
   if (pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
   int pixelSize = static_cast<int>(std::lround(look.fontSize * pixelScale.y));

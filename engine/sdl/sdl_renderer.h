@@ -60,9 +60,9 @@ class SdlRenderer : public Renderer {
     int height;
     float scale;  // the step of raster scales it was made for (before any limit on its size)
   };
-  // What was found for the sprite painted in one place of the list: its raster, what that was
-  // worked out from, and its textures.
-  struct PlaceMemo {
+  // What was found for a sprite drawing last frame: its raster, what that was worked out from,
+  // and its textures.
+  struct SpriteMemo {
     struct Inputs {
       const SpriteAsset* asset;
       float width;  // of the item's local box
@@ -86,14 +86,14 @@ class SdlRenderer : public Renderer {
   struct TextMemo {
     TextCache::Remembered whole, fitted, text;
   };
-  void DrawItem(const engine::DrawItem& item, PlaceMemo& memo);
+  void DrawItem(const engine::DrawItem& item);
   const SpriteAsset& AssetOf(const engine::DrawItem& item);
   std::optional<SpriteRaster> RasterOf(const engine::DrawItem& item);
-  const std::optional<SpriteRaster>& RasterOf(const engine::DrawItem& item, PlaceMemo& memo);
+  const std::optional<SpriteRaster>& RasterOf(const engine::DrawItem& item, SpriteMemo& memo);
   std::optional<SpriteRaster> RasterOf(const SpriteAsset& asset, const Rect& local,
                                        Vector2 pixelScale) const;
   void DropTexturesTheSceneNoLongerDraws(World& world);
-  void DrawSprite(const engine::DrawItem& item, PlaceMemo& memo);
+  void DrawSprite(const engine::DrawItem& item, SpriteMemo& memo);
   void DrawBox(const engine::DrawItem& item);
   void DrawText(const engine::DrawItem& item);
   void DrawLine(const engine::DrawItem& item);
@@ -126,9 +126,10 @@ class SdlRenderer : public Renderer {
   std::string paintedScene_;      // the scene of the last frame painted
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<float> angles_;          // of a radial fill's fan
-  std::vector<PlaceMemo> placeMemos_;  // by place in the list
-  std::vector<TextMemo> textMemos_;    // by place among the list's texts
+  std::vector<float> angles_;  // of a radial fill's fan
+  // By the drawing's number (DrawItem::memo), which stays while items come and go before it.
+  std::vector<SpriteMemo> spriteMemos_;
+  std::vector<TextMemo> textMemos_;
   Rect clip_;
   bool clipSet_ = false;           // whether clip_ is the renderer's clip rectangle in this frame
   std::vector<SDL_Vertex> batch_;  // triangles of one texture waiting for one geometry call

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,38 @@ TEST_F(DrawOrder, AnObjectKeepsItsActivityWhenAnotherIsDestroyed) {
   EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"shown"}));
   putAway.SetActive(true);
   EXPECT_EQ(PaintedNames(), (std::vector<std::string>{"shown", "put away"}));
+}
+
+// A painter keeps what it worked out for a drawing under the drawing's number: a bullet fired in
+// front of the others must not shift everything painted after it to another's number.
+TEST_F(DrawOrder, EachDrawingKeepsItsNumberWhileAnotherComesAndGoesBeforeIt) {
+  AddSprite("ground", -1, 0.0f);
+  SceneObject& bullet = AddSprite("bullet", 0, 0.0f).Object();
+  bullet.SetActive(false);
+  AddSprite("zombie", 1, 0.0f);
+  SceneObject& hud = world.CreateObject("hud");
+  hud.AddComponent<Canvas>(0);
+  world.CreateObject("hud bar", &hud).AddComponent<Image>();
+  auto numbers = [this] {
+    list.Build(world, sizes);
+    std::map<std::string, std::uint32_t> byName;
+    for (const DrawItem& item : list.Items()) {
+      EXPECT_LT(item.memo, list.MemoCount());
+      byName[item.source->Object().Name()] = item.memo;
+    }
+    EXPECT_EQ(byName.size(), list.Items().size());
+    std::set<std::uint32_t> distinct;
+    for (const auto& [name, memo] : byName)
+      distinct.insert(memo);
+    EXPECT_EQ(distinct.size(), byName.size()) << "two drawings share a number";
+    return byName;
+  };
+  std::map<std::string, std::uint32_t> before = numbers();
+  bullet.SetActive(true);
+  std::map<std::string, std::uint32_t> fired = numbers();
+  EXPECT_EQ(fired.size(), 4u);
+  fired.erase("bullet");
+  EXPECT_EQ(fired, before);
 }
 
 TEST_F(DrawOrder, CanvasesDrawOverTheWorldBySortingOrderThenHierarchy) {
