@@ -14,21 +14,39 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
 
 TextCache::~TextCache() {
   Clear();
-  for (Face* face : {&regular_, &bold_}) {
-    if (face->font) TTF_CloseFont(face->font);
-  }
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-  Face& face = bold ? bold_ : regular_;
-  if (!face.opened) {  // a missing font is looked for once
-    face.opened = true;
-    face.font = TTF_OpenFont((bold ? boldFont_ : regularFont_).string().c_str(), pixelSize);
-    face.pixelSize = pixelSize;
+TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
+  ++fontUses_;
+  for (OpenFont& open : fonts_) {
+    if (open.bold == bold && open.pixelSize == pixelSize && open.outline == outline) {
+      open.lastUse = fontUses_;
+      return open.font;
+    }
   }
-  if (face.font && face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0)
-    face.pixelSize = pixelSize;
-  return face.pixelSize == pixelSize ? face.font : nullptr;
+  bool& missing = bold ? boldMissing_ : regularMissing_;
+  if (missing) return nullptr;
+  TTF_Font* font = TTF_OpenFont((bold ? boldFont_ : regularFont_).string().c_str(), pixelSize);
+  if (!font) {
+    missing = true;
+    return nullptr;
+  }
+  TTF_SetFontOutline(font, outline);
+  if (fonts_.size() == kFontsKept) {
+    auto least = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+      return a.lastUse < b.lastUse;
+    });
+    TTF_CloseFont(least->font);
+    fonts_.erase(least);
+  }
+  fonts_.push_back({bold, pixelSize, outline, font, fontUses_});
+  return font;
+}
+
+void TextCache::CloseFonts() {
+  for (const OpenFont& open : fonts_)
+    TTF_CloseFont(open.font);
+  fonts_.clear();
 }
 
 static int WrappedAlign(TextCache::LineAlign align) {
@@ -78,16 +96,14 @@ TextCache::Entry* TextCache::Find(std::string_view text, int pixelSize, bool bol
     return &it->second;
   }
   Entry entry{{}, frame_};
-  if (TTF_Font* font = Font(pixelSize, bold)) {
+  if (TTF_Font* font = Font(pixelSize, bold, outline)) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-    TTF_SetFontOutline(font, outline);
     std::string line(text);
     SDL_Surface* rendered =
         TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     SDL_Surface* surface =
         rendered ? SDL_ConvertSurfaceFormat(rendered, kTexturePixelFormat, 0) : nullptr;
     SDL_FreeSurface(rendered);
-    TTF_SetFontOutline(font, 0);
     if (surface) {
       entry.texture = {ReadyToDraw(SDL_CreateTextureFromSurface(renderer_, surface)), surface->w,
                        surface->h};
@@ -120,9 +136,11 @@ void TextCache::EndFrame(int framesUnused) {
   ++frame_;
 }
 
+// The texts and the fonts of their sizes (a new screen size draws at others).
 void TextCache::Clear() {
   for (auto it = textures_.begin(); it != textures_.end();)
     Free(it++);
+  CloseFonts();
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -61,19 +62,29 @@ class TextCache {
     Texture texture;
     int64_t lastUsed = 0;
   };
-  TTF_Font* Font(int pixelSize, bool bold);
+  TTF_Font* Font(int pixelSize, bool bold, int outline);
+  void CloseFonts();
   Entry* Find(std::string_view text, int pixelSize, bool bold, LineAlign align, int outline);
   void Free(std::unordered_map<std::string, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   std::filesystem::path regularFont_;
   std::filesystem::path boldFont_;
-  struct Face {
-    TTF_Font* font = nullptr;
-    int pixelSize = 0;
-    bool opened = false;
+  // A font opened for each face, size and outline drawn lately: changing the size or the outline
+  // of an opened font throws its rendered glyphs away, and a counter is drawn at three of them
+  // at once. Each takes some 220 KB, so only the few used last stay open.
+  static constexpr std::size_t kFontsKept = 6;
+  struct OpenFont {
+    bool bold;
+    int pixelSize;
+    int outline;
+    TTF_Font* font;
+    std::uint64_t lastUse;
   };
-  Face regular_, bold_;
+  std::vector<OpenFont> fonts_;
+  std::uint64_t fontUses_ = 0;
+  bool regularMissing_ = false;  // a missing font is looked for once
+  bool boldMissing_ = false;
   std::unordered_map<std::string, Entry> textures_;
   std::string key_;
   int64_t frame_ = 0;

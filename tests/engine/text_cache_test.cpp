@@ -57,8 +57,9 @@ TEST_F(TextCacheTest, ATextIsTheSameWhateverSizeTheFontHadBefore) {
     bool bold;
     int outline;
   };
-  const Case cases[] = {
-      {18, false, 0}, {48, false, 0}, {18, true, 0}, {32, true, 3}, {18, false, 2}};
+  // More of them than the cache keeps fonts open for.
+  const Case cases[] = {{18, false, 0}, {48, false, 0}, {18, true, 0}, {32, true, 3},
+                        {18, false, 2}, {12, true, 1},  {19, true, 2}, {27, true, 3}};
   for (const Case& c : cases) {
     // Each text alone in a fresh cache, then all of them in turn through one cache.
     auto fresh = NewCache();
