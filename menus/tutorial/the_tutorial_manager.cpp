@@ -265,9 +265,12 @@ void StepTutorial::PlaceOver(engine::SceneObject& target) {
     SetRect(*LIST_DIM[3], right, bottom, kCanvasHalf.x, top);
   }
   if (imaLinePlate) {
-    // Above the control, or below it when it sits high on the screen.
-    const float y = top + kLineGap < kCanvasHalf.y - 40.0f ? top + kLineGap : bottom - kLineGap;
-    imaLinePlate->GetTransform().localPosition = {std::clamp(rect.Center().x, -560.0f, 560.0f), y,
+    // Above the control, or below it when it sits high on the screen, unless the step says where;
+    // across, level with the control as far as the whole plate stays on the screen.
+    float y = top + kLineGap < kCanvasHalf.y - 40.0f ? top + kLineGap : bottom - kLineGap;
+    if (lineY) y = *lineY;
+    const float reach = kCanvasHalf.x - imaLinePlate->size.x * 0.5f;
+    imaLinePlate->GetTransform().localPosition = {std::clamp(rect.Center().x, -reach, reach), y,
                                                   0.0f};
   }
   if (m_Collider) {

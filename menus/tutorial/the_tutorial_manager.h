@@ -11,6 +11,7 @@
 // The steps are data (assets/data/tutorial.json): which control (its path in the scene), which
 // line of text, and the delay before the step appears.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,12 @@ class StepTutorial final : public engine::Behaviour {
  public:
   TheTutorialManagerEnums::TUTORIAL eTutorial = TheTutorialManagerEnums::TUTORIAL::none;
   float fTimeDelay = 0.0f;
-  // Ours, authored as data: the control's path in the scene and what the step says.
+  // Ours, authored as data: the control's path in the scene and what the step says, and where
+  // the line stands (canvas units from the middle, y up) when above or below the control would
+  // cover the popup's own words.
   std::string strTarget;
   std::string strText;
+  std::optional<float> lineY;
 
   // Built with the step (menus/tutorial/tutorial_layout.cpp).
   engine::Image* imaHand = nullptr;

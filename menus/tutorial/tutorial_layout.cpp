@@ -4,6 +4,7 @@
 // colliders on world objects beside the canvas. The steps come from data/tutorial.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,14 @@ constexpr int kTutorialCanvasOrder = 250;  // above the popups (200)
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Vector2 kHandSize{110.0f, 126.0f};
 constexpr float kHandTurn = 35.0f;  // degrees: the finger points up and to the left
-constexpr engine::Vector2 kLineSize{1100.0f, 80.0f};
+constexpr engine::Vector2 kLineSize{1100.0f, 64.0f};
 constexpr engine::Color kLinePlate{0.04f, 0.04f, 0.07f, 0.85f};
 constexpr float kLineFontSize = 44.0f;
 
 struct StepSpec {
   std::string strTarget, strText;
   float fTimeDelay = 0.0f;
+  std::optional<float> lineY;
 };
 struct TutorialSpec {
   TUTORIAL eTutorial = TUTORIAL::none;
@@ -40,8 +42,10 @@ std::vector<TutorialSpec> ReadTutorials(const engine::Resources& resources) {
   std::vector<TutorialSpec> tutorials;
   for (const DataReader& t : DataReader::Load(resources, "data/tutorial").List("LIST_TUTORIAL")) {
     TutorialSpec spec{t.Enum<TUTORIAL>("eTutorial"), {}};
-    for (const DataReader& s : t.List("LIST_STEP"))
-      spec.steps.push_back({s.Text("strTarget"), s.Text("strText"), s.Float("fTimeDelay")});
+    for (const DataReader& s : t.List("LIST_STEP")) {
+      spec.steps.push_back({s.Text("strTarget"), s.Text("strText"), s.Float("fTimeDelay"),
+                            s.Has("fLineY") ? std::optional(s.Float("fLineY")) : std::nullopt});
+    }
     tutorials.push_back(std::move(spec));
   }
   return tutorials;
@@ -55,6 +59,7 @@ StepTutorial& BuildStep(engine::World& world, engine::SceneObject& group,
   step.fTimeDelay = spec.fTimeDelay;
   step.strTarget = spec.strTarget;
   step.strText = spec.strText;
+  step.lineY = spec.lineY;
   for (const char* name : {"DimAbove", "DimBelow", "DimLeft", "DimRight"}) {
     engine::Image& dim = AddImage(world, object, name, "", {}, {0.0f, 0.0f});
     dim.color = kDim;

@@ -1,7 +1,7 @@
 // The first-time tutorial: the input gate with and without a step, advancing on a release over
 // the step's control, a step whose control is covered, skipping on a lost battle, no tutorial
 // for a player with a star, and a new player taken through every tutorial touching only what
-// each step points at.
+// each step points at, each step's line clear of what its popup says.
 
 #include <gtest/gtest.h>
 
@@ -54,11 +54,37 @@ class TutorialTest : public NewGameTest {
         << "no step of " << ToString(tutorial) << " showed";
     // A person looks before tapping; a popup's buttons wake up meanwhile.
     harness->StepSeconds(WakingButtons::kWakeSeconds);
+    ExpectTheLineCoversNoWordsOfItsPopup(*Tutorial().CURRENT_STEP_TUTORIAL);
     const engine::Rect at = Tutorial().CURRENT_STEP_TUTORIAL->Placed();
     harness->TapAtCanvas(at.Center());
     harness->StepFrames(2);
   }
   bool StepShowing() { return Tutorial().CURRENT_STEP_TUTORIAL != nullptr; }
+
+  // The popup a step's control is on: the object below the canvas that holds it (none for a
+  // control on the battlefield).
+  const engine::SceneObject* PopupUnder(const StepTutorial& step) {
+    const std::string& path = step.strTarget;
+    const engine::SceneObject* root = World().Find(path.substr(0, path.find('/')));
+    const engine::Transform* target =
+        root ? root->GetTransform().Find(path.substr(path.find('/') + 1)) : nullptr;
+    for (const engine::Transform* t = target; t && t->Parent(); t = t->Parent())
+      if (t->Parent()->Object().GetComponent<engine::Canvas>()) return &t->Object();
+    return nullptr;
+  }
+
+  // The line must not lie over what the popup itself says (its title, its reward, its buttons'
+  // words): a person reads both.
+  void ExpectTheLineCoversNoWordsOfItsPopup(const StepTutorial& step) {
+    const engine::SceneObject* popup = PopupUnder(step);
+    if (!popup) return;
+    const engine::Rect line = engine::CanvasRectOf(step.imaLinePlate->Object());
+    for (const engine::Text* words : popup->GetComponentsInChildren<engine::Text>()) {
+      if (words->text.empty() || !words->Enabled()) continue;
+      EXPECT_FALSE(line.Overlaps(engine::CanvasRectOf(words->Object())))
+          << "\"" << step.strText << "\" lies over \"" << words->text << "\"";
+    }
+  }
 
   // The first check-in, as the map offers it.
   void OpenTheCheckIn() {
