@@ -430,9 +430,9 @@ std::optional<SdlRenderer::SpriteRaster> SdlRenderer::RasterOf(const engine::Dra
   return RasterOf(AssetOf(item), item.local, item.PixelScale());
 }
 
-// The drawing painted last frame is most often the same sprite at the same size
-// (moving does not change it), or turned or scaled a little, which keeps it within its step of
-// raster scales: its raster is worked out again only when neither holds.
+// The drawing painted last frame is most often the same sprite at the same size (moving does not
+// change it), or turned or scaled a little, which keeps it within its step of raster scales: its
+// raster is worked out again only when neither holds.
 const std::optional<SdlRenderer::SpriteRaster>& SdlRenderer::RasterOf(const engine::DrawItem& item,
                                                                       SpriteMemo& memo) {
   const SpriteAsset& asset = AssetOf(item);

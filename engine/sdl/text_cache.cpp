@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regularFont,
                      std::filesystem::path boldFont)
-    : renderer_(renderer), regularFont_(std::move(regularFont)), boldFont_(std::move(boldFont)) {
+    : renderer_(renderer), regular_{std::move(regularFont)}, bold_{std::move(boldFont)} {
   if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -24,13 +24,14 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
       return open.font;
     }
   }
-  bool& missing = bold ? boldMissing_ : regularMissing_;
-  if (missing) return nullptr;
-  TTF_Font* font = TTF_OpenFont((bold ? boldFont_ : regularFont_).string().c_str(), pixelSize);
+  Face& face = bold ? bold_ : regular_;
+  if (face.missing) return nullptr;
+  TTF_Font* font = TTF_OpenFont(face.file.string().c_str(), pixelSize);
   if (!font) {
-    missing = true;
+    face.missing = !face.opened;  // a face that opened before fails at this size alone
     return nullptr;
   }
+  face.opened = true;
   TTF_SetFontOutline(font, outline);
   if (fonts_.size() == kFontsKept) {
     auto least = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {

@@ -68,8 +68,12 @@ class TextCache {
   void Free(std::unordered_map<std::string, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
-  std::filesystem::path regularFont_;
-  std::filesystem::path boldFont_;
+  struct Face {
+    std::filesystem::path file;
+    bool opened = false;   // at some size, once
+    bool missing = false;  // looked for once, and not opened
+  };
+  Face regular_, bold_;
   // A font opened for each face, size and outline drawn lately: changing the size or the outline
   // of an opened font throws its rendered glyphs away, and a counter is drawn at three of them
   // at once. Each takes some 220 KB, so only the few used last stay open.
@@ -83,8 +87,6 @@ class TextCache {
   };
   std::vector<OpenFont> fonts_;
   std::uint64_t fontUses_ = 0;
-  bool regularMissing_ = false;  // a missing font is looked for once
-  bool boldMissing_ = false;
   std::unordered_map<std::string, Entry> textures_;
   std::string key_;
   int64_t frame_ = 0;
