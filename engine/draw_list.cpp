@@ -499,7 +499,7 @@ void DrawList::AddUiSubtree(const CanvasFrame& place, const Camera& camera, bool
     item.clip = clip;
     item.raycastTarget = graphic->raycastTarget;
     if (!targetsOnly_) Describe(*graphic, item);
-    item.memo = std::uint32_t(walkDrawings_.size() + (items_.size() - uiBegin_));
+    item.memo = std::uint32_t(MemoCount());  // the next number
     items_.push_back(item);
   }
   // A scroll view shows its content only inside its window.

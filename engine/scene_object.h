@@ -33,8 +33,9 @@ class Transform {
   Vector2 localScale = Vector2::One();
 
   SceneObject& Object() const { return *owner_; }
-  // Whether its object is active itself (SceneObject::SetActive sets it): kept beside the place,
-  // so that a walk of the scene reads nothing more of an inactive object.
+  // Whether its object is active itself (SceneObject::SetActive sets it, and the world's list
+  // beside its objects alike): kept beside the place, so that a walk up a chain of parents reads
+  // nothing more of each.
   bool ObjectActiveSelf() const { return objectActive_; }
 
   // World values. The setters change the local values so that the world value results.

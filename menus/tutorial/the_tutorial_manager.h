@@ -106,9 +106,10 @@ class StepTutorial final : public engine::Behaviour {
   bool TargetShown();
   // Where the step's control is, in canvas pixels (empty until it was found).
   const engine::Rect& Placed() const { return placedRect_; }
+  // The step's control, found by its path in the scene; null while it is not there.
+  engine::SceneObject* FindTarget() const;
 
  private:
-  engine::SceneObject* FindTarget() const;
   void PlaceOver(engine::SceneObject& target);
   engine::Rect placedRect_{};
   float bob_ = 0.0f;

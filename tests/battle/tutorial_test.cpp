@@ -64,11 +64,9 @@ class TutorialTest : public NewGameTest {
   // The popup a step's control is on: the object below the canvas that holds it (none for a
   // control on the battlefield).
   const engine::SceneObject* PopupUnder(const StepTutorial& step) {
-    const std::string& path = step.strTarget;
-    const engine::SceneObject* root = World().Find(path.substr(0, path.find('/')));
-    const engine::Transform* target =
-        root ? root->GetTransform().Find(path.substr(path.find('/') + 1)) : nullptr;
-    for (const engine::Transform* t = target; t && t->Parent(); t = t->Parent())
+    const engine::SceneObject* target = step.FindTarget();
+    for (const engine::Transform* t = target ? &target->GetTransform() : nullptr; t && t->Parent();
+         t = t->Parent())
       if (t->Parent()->Object().GetComponent<engine::Canvas>()) return &t->Object();
     return nullptr;
   }
