@@ -267,8 +267,8 @@ void StepTutorial::PlaceOver(engine::SceneObject& target) {
   if (imaLinePlate) {
     // Above the control, or below it when it sits high on the screen, unless the step says where;
     // across, level with the control as far as the whole plate stays on the screen.
-    float y = top + kLineGap < kCanvasHalf.y - 40.0f ? top + kLineGap : bottom - kLineGap;
-    if (lineY) y = *lineY;
+    const float y =
+        lineY.value_or(top + kLineGap < kCanvasHalf.y - 40.0f ? top + kLineGap : bottom - kLineGap);
     const float reach = kCanvasHalf.x - imaLinePlate->size.x * 0.5f;
     imaLinePlate->GetTransform().localPosition = {std::clamp(rect.Center().x, -reach, reach), y,
                                                   0.0f};
